@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for vexel, builds it, then plays the show
+# ("play") or runs every test ("test"). Idempotent: installs only what is
+# missing and rebuilds only what changed.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-play}
+case "$mode" in play|test) ;; *) echo "usage: $0 [play|test]" >&2; exit 2 ;; esac
+
+packages=(build-essential cmake pkg-config git
+          libgl-dev libglu1-mesa-dev freeglut3-dev libglew-dev
+          libsdl1.2-dev libsdl-mixer1.2-dev libx11-dev zlib1g-dev
+          libpng-dev libvorbis-dev libogg-dev libfreetype-dev fonts-dejavu-core
+          libgtest-dev xvfb xauth xdotool)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+jobs=$(nproc)
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build build -j "$jobs" -- --no-print-directory >/dev/null || cmake --build build -j 1
+
+if [ "$mode" = play ]; then
+  if [ -n "${DISPLAY:-}" ]; then
+    exec build/dist/bin/vexel
+  else
+    exec xvfb-run -a -s "-screen 0 800x600x24" build/dist/bin/vexel
+  fi
+fi
+
+# Tests always run under their own Xvfb with Mesa's software renderer, so
+# that golden images compare bit for bit.
+exec xvfb-run -a -s "-screen 0 800x600x24" \
+  ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600

@@ -1,0 +1,128 @@
+// Console colours and line convention, the error log and the wall clock.
+#include "core/console.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+struct ConsoleState {
+    bool lineOpen;   // the last byte written was not '\n'
+    FILE* errorLog;  // "../INFO/hibakezel.txt", opened at the first message
+};
+ConsoleState con = {false, nullptr};
+
+// Writes bytes to stdout and remembers whether the line is left open.
+void conWrite(const char* s, size_t n) {
+    if (n == 0) return;
+    fwrite(s, 1, n, stdout);
+    con.lineOpen = s[n - 1] != '\n';
+}
+
+void conWrite(const char* s) { conWrite(s, strlen(s)); }
+
+void conVprintf(const char* fmt, va_list ap, int padTo) {
+    char buf[1024];
+    int n = vsnprintf(buf, sizeof buf, fmt, ap);
+    if (n < 0) return;
+    size_t len = static_cast<size_t>(n) < sizeof buf ? static_cast<size_t>(n) : sizeof buf - 1;
+    conWrite(buf, len);
+    for (int i = static_cast<int>(len); i < padTo; ++i) conWrite(" ", 1);
+}
+
+}  // namespace
+
+void szincsere(int code) {
+    static const char* const seq[8] = {
+        nullptr,
+        "\x1b[32m",
+        "\x1b[1m\x1b[39m",
+        "\x1b[0m\x1b[39m",
+        "\x1b[31m",
+        "\x1b[31m",
+        "\x1b[32m",
+        "\x1b[34m",
+    };
+    if (code < 1 || code > 7) return;
+    // Colour sequences do not change whether the line is open.
+    fputs(seq[code], stdout);
+}
+
+void hiba(const char* text) {
+    if (!con.errorLog) {
+        con.errorLog = fopen("../INFO/hibakezel.txt", "w");
+        if (!con.errorLog) return;  // dropped; the next message tries again
+    }
+    fputs(text, con.errorLog);  // data, never a format
+    fflush(con.errorLog);
+}
+
+double jelenlegi_ido() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+double IdoAttszamit(int minutes, float seconds) {
+    return minutes * 60.0 + seconds;
+}
+
+void con_prefix(const char* prefix) {
+    szincsere(2);
+    if (con.lineOpen) conWrite("\n", 1);
+    conWrite(prefix);
+}
+
+void con_message(const char* fmt, ...) {
+    szincsere(3);
+    va_list ap;
+    va_start(ap, fmt);
+    conVprintf(fmt, ap, 0);
+    va_end(ap);
+}
+
+void con_messagePadded(const char* fmt, ...) {
+    szincsere(3);
+    va_list ap;
+    va_start(ap, fmt);
+    conVprintf(fmt, ap, CON_MESSAGE_WIDTH);
+    va_end(ap);
+}
+
+void con_result(bool ok, bool newline) {
+    szincsere(2);
+    if (ok) {
+        conWrite("  [");
+        szincsere(6);
+        conWrite("OK");
+    } else {
+        conWrite("[");
+        szincsere(5);
+        conWrite("HIBA");
+    }
+    szincsere(2);
+    conWrite("]");
+    if (newline) conWrite("\n", 1);
+}
+
+void con_notApplicable(bool newline) {
+    szincsere(2);
+    conWrite(" [N/A]");
+    if (newline) conWrite("\n", 1);
+}
+
+void con_failed() {
+    szincsere(5);
+    conWrite(" SIKERTELEN\a\n");
+    szincsere(2);
+}
+
+void con_printf(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    conVprintf(fmt, ap, 0);
+    va_end(ap);
+}
+
+bool con_lineOpen() { return con.lineOpen; }

@@ -1,0 +1,68 @@
+// Global state of the engine core: the capability and settings record decided
+// at start-up, build switches, the shared scratch buffer, and the lifecycle
+// flags that tell shutdown what is up. One instance each, alive for the run.
+#pragma once
+
+#include <cstdint>
+#include <X11/Xlib.h>
+
+// ---- settings decided at start-up (capability record) ----------------------
+extern uint8_t btlAPI;                 // 0 hw GL, 2 16-bit modes, 3 software
+extern uint8_t Hanglehet;              // music allowed when exactly 1
+extern char felbontaslegyen[24];       // GLUT game-mode string
+extern int32_t felbontasx, felbontasy; // drawing size in pixels
+extern int32_t RENDERELESPRECIZITAS;   // render-target edge: 1024, 512 or 128
+extern uint8_t LehetHDR;               // 255 no post-processing, 0 no glow, 1 glow
+extern uint8_t VanCellShading;
+extern uint8_t szoftveresvideokartya;
+extern uint8_t AblakosMod;             // 1 window, 0 game mode
+extern int32_t brvoablak;              // GLUT window id
+extern uint8_t ARNYEK_SPECIALIS_NEMXYMINOSEG_LEHET;
+extern float Celllathatosag;
+extern float KorvonalSzelessegeAlap;
+extern const char* glrenderelo;
+extern const char* glgyarto;
+extern const char* glverzio;
+extern float glverziosz;
+extern char exepath[256];
+extern Display* displaydd;             // X connection (event pump, grab)
+extern Window windowdd;                // its root window
+
+// ---- build switches (fixed initial values) ---------------------------------
+extern uint8_t NOCPUSETECT;
+extern uint8_t NINCSFELBONTASALLITAS;
+extern uint8_t NINCSFELBONTASALLITAS_NESZARJAOSSZEARENDSZERT;
+extern uint8_t MindenkeppenSzoftveres;
+extern uint8_t BUGFIXMIATT_EGERTELJESENLETILT;
+extern int32_t ablakosfelbontasx, ablakosfelbontasy;
+extern uint8_t inditasnalkepernyotorol;
+extern uint8_t LICENSEDENGINEBUILD_NOLOGO;
+
+// ---- capability flags of the extension check -------------------------------
+extern uint8_t fuggvenyekbevannaktoltve;
+extern uint32_t multitexturing;
+extern uint8_t HwVertexM;
+extern uint8_t HwShader;
+extern uint8_t TrueForm;
+extern uint8_t hwShadow;
+extern uint8_t s3tc_van;
+extern int32_t texturazokEgymenetben;
+extern uint8_t ARNYEKSZAMITAS_VAGY_DOF_MIATT_MASIK_TEXTURA_KELL;
+extern uint8_t arnyek_elmos_vagy_szinezheto;
+extern uint8_t ShaderFeny;
+extern uint8_t atifixBUG;              // graphics-vendor quirk flags
+extern uint8_t nvtalajfixBUG;
+
+// ---- scratch buffer and shutdown -------------------------------------------
+extern void* UVfeltoltGLOBAL;          // records of 24 bytes, grow-only
+extern unsigned long UVfeltoltGLOBALmeret;
+extern char leallitfilenev[256];
+extern char tempszoveg[256];
+
+// ---- lifecycle: what shutdown may touch ------------------------------------
+struct vxLifecycle {
+    bool glutReady;     // glutInit has run
+    bool windowOpen;    // a window exists or game mode was entered
+    bool glReady;       // a GL context is current
+};
+extern vxLifecycle vx_life;

@@ -1,0 +1,18 @@
+// The shared polygon pool (allocation at start-up, doubling on demand) and
+// the grow-only scratch buffer the limb drawer fills per limb.
+#pragma once
+
+#include <cstddef>
+
+// Allocates the pool with its console progress line; a failure shuts down.
+void ModellekMemoriaElokeszul();
+// Doubles the pool once when the cursor has passed half of it.
+void MegnezModellekMemoria();
+// Makes the scratch buffer hold at least n records of 24 bytes (content lost on growth).
+void UVremalloc(unsigned long n);
+
+// Allocator used for pool records and tables; tests replace it to inject failures.
+extern void* (*vx_poolMalloc)(size_t);
+extern void* (*vx_poolRealloc)(void*, size_t);
+// Number of blanks before the memory line's bracket for a megabyte figure.
+int vx_memoryLinePadding(unsigned megabytes);

@@ -1,0 +1,60 @@
+// Shutdown: closes the display, deletes "rediruz.log" and the queued unpacked
+// files, frees the scratch buffer, the GL textures and the polygon pool, and
+// ends the process. It touches GLUT and GL only once they are up, so it is
+// safe from every caller, including a pool failure before GLUT starts.
+#include "core/shutdown.h"
+
+#include <GL/glew.h>
+#include <GL/freeglut.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/console.h"
+#include "core/core_globals.h"
+#include "resources/resource_tables.h"
+#include "resources/unpacked_queue.h"
+
+void Leallit() { vx_shutdown(0); }
+
+void vx_shutdown(int status) {
+    con_prefix("g_Int: ");
+    con_message("Ablakok bez\xe1r\xe1sa...");
+    if (vx_life.glutReady && vx_life.windowOpen) {
+        if (AblakosMod) {
+            if (brvoablak) glutDestroyWindow(brvoablak);
+        } else {
+            glutLeaveGameMode();
+        }
+    }
+    remove("rediruz.log");
+    con_printf("\n");
+    con_prefix("e_Int: ");
+    con_message("T\xe1rol\xf3k felszabad\xedt\xe1sa...");
+
+    std::free(UVfeltoltGLOBAL);
+    UVfeltoltGLOBAL = nullptr;
+    UVfeltoltGLOBALmeret = 0;
+
+    for (int i = 0; i < MAX_KICSOMAGOLT - 1 && osszesKicsomagoltFilenev > 0; ++i)
+        vx_removeOldestUnpacked();
+
+    if (vx_life.glReady) {
+        for (int slot = 1; slot < MAX_TEXTURA; ++slot)
+            if (texture[slot] && glIsTexture(texture[slot])) glDeleteTextures(1, &texture[slot]);
+    }
+
+    if (Modellek) {
+        for (uint32_t i = 0; i < MAX_SOKSZOGEK; ++i) std::free(Modellek[i]);
+        std::free(Modellek);
+        Modellek = nullptr;
+    }
+
+    con_prefix("e_Int: ");
+    con_message("Program lez\xe1r\xe1sa...");
+    con_printf("\n");
+    if (strlen(leallitfilenev) > 1) vx_startDocument(leallitfilenev);
+    fflush(nullptr);
+    std::exit(status);
+}

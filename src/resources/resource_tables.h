@@ -1,0 +1,127 @@
+// Global tables of the resource subsystem: models, limbs, the polygon pool,
+// vertex-buffer records, animation frames, texture slots, the ground grid and
+// the queue of unpacked files. All are fixed-size, zero-initialised and live
+// for the whole run; they are addressed by model, limb, pool and slot numbers.
+#pragma once
+
+#include <cstdint>
+
+// ---- numbering ---------------------------------------------------------
+constexpr int MAX_MODELL = 4000;        // model numbers 0..3999
+constexpr int MAX_LIMB = 256;           // limb numbers 0..255 (0 = root)
+constexpr int LIMB_STRIDE = 255;        // stride of the per-limb arrays indexed m*255+l
+constexpr int MAX_ANIM_MODELL = 600;    // animation slots 0..599
+constexpr int MAX_ANIM_KULCS = 12;      // frames 0..11 (frame 0 never filled)
+constexpr int MAX_ANIM_LIMB = 128;      // limbs with animation frames
+constexpr int SOKSZOG_BLOKK = 1000;     // pool indices per view-box block
+constexpr int MAX_SOKSZOG_BLOKK = 7000; // view-box blocks
+
+// ---- polygon records and the pool --------------------------------------
+// One triangle: three vertices of s, t, nx, ny, nz, x, y, z (GL_T2F_N3F_V3F).
+struct tagSOKSZOG {
+    float v[24];
+};
+static_assert(sizeof(tagSOKSZOG) == 96, "a polygon record is 96 bytes");
+
+extern tagSOKSZOG** Modellek;           // MAX_SOKSZOGEK pointers, one record each
+extern uint32_t MAX_SOKSZOGEK;          // pool size in records (131250, doubled on demand)
+extern uint32_t OsszesBetoltottSokszog; // pool cursor: index of the last record in use
+extern float SokszogekKiterjedese[MAX_SOKSZOG_BLOKK][6]; // view box per 1000 pool indices
+
+// ---- model header and limb records -------------------------------------
+// Header words: 0 loaded, 1 limb count, 2 visible, 3 outline mode,
+// 4..8 reserved, 9 vertex buffers current.
+extern uint32_t ModellekTulajdonsagai[MAX_MODELL][10];
+// Limb 0: position (x, y, -z) in 0..2, rotation (360 - angle) in 3..5;
+// word 6 of every limb: blend value.
+extern float ModellekLimbTulajdonsagai[MAX_MODELL][MAX_LIMB][9];
+// Words 3/4 first/last polygon (inclusive), 5 layer-1 slot, 7 layer-2 slot.
+extern uint64_t ModellekLimbTulajdonsagaiO[MAX_MODELL][MAX_LIMB][9];
+// Limb box: max x, y, z then min x, y, z (model coordinates).
+extern float ModellekUtkozes[MAX_MODELL][MAX_LIMB][6];
+// Limb view box: min x, y, z then max x, y, z.
+extern float SokszogekKiterjedeseREV2[MAX_MODELL][MAX_LIMB][6];
+
+// Vertex-buffer record of one limb: position, texcoord and normal buffers,
+// vertex count, cel-coordinate buffer and its "exists" flag.
+struct tagVPUFF {
+    uint32_t w[6];
+};
+extern tagVPUFF ModellekVideoH[MAX_MODELL][MAX_LIMB];
+
+// ---- per-model arrays ----------------------------------------------------
+extern uint32_t klonvagyoke[MAX_MODELL];
+extern uint8_t MODELL_CULL_VANE[MAX_MODELL];
+extern uint8_t ModellTrueformLehet[MAX_MODELL];
+extern uint8_t BumpmapModellLehete[MAX_MODELL];
+extern uint32_t BumpTextura[MAX_MODELL];
+extern uint8_t ModellDofLehetE[MAX_MODELL];
+extern uint16_t ModellDofTavolsagok[MAX_MODELL][2];
+extern float ModellekVektor[MAX_MODELL][6];
+extern uint8_t ModellekUtkozesVanE[MAX_MODELL];
+extern uint8_t ModellekMozoghatE[MAX_MODELL];
+extern uint8_t ModellGravitacioB[MAX_MODELL];
+extern uint8_t FizikalisModellE[MAX_MODELL];
+extern uint8_t AModellMostNemCsuszhatFelEsLe[MAX_MODELL];
+extern uint8_t ModellLepcsozhet[MAX_MODELL];
+extern uint8_t IveltForgatas[MAX_MODELL];
+extern uint16_t EzAModellEhhezVanLinkelve[MAX_MODELL];
+extern uint8_t ModellIgyVanLinkelve[MAX_MODELL][3];
+extern uint8_t KarakterekIdeLep[MAX_MODELL];
+extern float KarakterekIdeLepParameterek[MAX_MODELL][6];
+extern uint8_t ModellLimbEzAzOldalUtkozottUtoljara[MAX_MODELL][256];
+extern float Ruhaszim_vane[MAX_MODELL];
+extern long double Ruhaszim_param[MAX_MODELL][6];
+extern uint8_t modellekSpecialisSzinezes[MAX_MODELL];
+extern float modellekSpecialisSzinezesR[MAX_MODELL];
+extern float modellekSpecialisSzinezesG[MAX_MODELL];
+extern float modellekSpecialisSzinezesB[MAX_MODELL];
+extern int32_t ModellreShaderAkasztva[MAX_MODELL];
+extern uint8_t ModellnekVanArnyeka[MAX_MODELL];
+extern uint8_t ModellnekVanFelfogokepessege[MAX_MODELL];
+extern uint8_t ModellnekCsakFelfogokepessegeVanCelljeNincs[MAX_MODELL];
+extern uint8_t ModellnekVanNullabanArnyeka[MAX_MODELL];
+extern uint8_t ModellnekVanNullabanSpecialisArnyeka[MAX_MODELL];
+extern uint8_t ModellnekVanFelfogokepessegeSPECIALIS[MAX_MODELL];
+extern uint8_t EnnekAModellnekSzinesArnyekaVan[MAX_MODELL];
+extern uint8_t ModellArnyekozoParameterekREV2[MAX_MODELL][4];
+extern uint8_t ModelltKoronkentAVGARambaKellOptimizalni[MAX_MODELL];
+extern uint8_t EzAModellMindenkeppenLatszik[MAX_MODELL];
+extern uint8_t ELALLO_VERTEX_GPUNAK_NEM_KULD_KI[MAX_MODELL];
+extern uint8_t ModellEltakarasiInformacioB[MAX_MODELL];
+extern uint8_t ModellEltakarasiInformacioEZALIMBTILOSb[MAX_MODELL];
+extern uint32_t ModellEltakarasiInformacioI[MAX_MODELL][16];
+extern float ModellEltakarasiInformacioF[MAX_MODELL][4];
+extern uint8_t ModellLoopolhatLetilt[MAX_MODELL];
+
+// Per-limb arrays indexed m*255 + l (limb below 255).
+extern float Ruhaszim_vane_limb[MAX_MODELL * LIMB_STRIDE];
+extern uint8_t ModellLimbTrueformLehet[MAX_MODELL * LIMB_STRIDE];
+
+// ---- animation slots (models 0..599) ------------------------------------
+extern uint8_t ModellekAnimKulcs[MAX_ANIM_MODELL];
+extern double ModellekAnimTart[MAX_ANIM_MODELL][2];   // position, speed
+extern uint8_t ModellekAnimTipus[MAX_ANIM_MODELL];
+// Per slot, frame and limb: texcoords (6 floats/polygon), normals (9), positions (9).
+extern float* ModellekAnimpontok[MAX_ANIM_MODELL][MAX_ANIM_KULCS][MAX_ANIM_LIMB][3];
+
+// ---- texture slots ---------------------------------------------------------
+constexpr int MAX_TEXTURA = 65536;
+constexpr int MAX_TEXTURANEV = 2048;
+extern uint32_t texture[MAX_TEXTURA];                 // GL name per slot, 0 = none
+extern char betoltottexturaknevei[MAX_TEXTURANEV][256];
+extern uint32_t osszescachelttextura;                 // last slot in use (starts at 16)
+extern uint32_t altalanostalajtexturaszama;           // general ground texture slot
+
+// ---- ground grid -----------------------------------------------------------
+constexpr int TALAJ_MERET = 1024;
+extern uint8_t talaj[TALAJ_MERET * TALAJ_MERET][4];   // height, red, green, blue
+extern uint16_t talajtex[TALAJ_MERET * TALAJ_MERET];  // texture slot per cell
+
+// ---- unpacked-file queue ---------------------------------------------------
+constexpr int MAX_KICSOMAGOLT = 384;
+extern char KicsomagoltFilenev[MAX_KICSOMAGOLT][256]; // entries 1..count, oldest first
+extern uint16_t osszesKicsomagoltFilenev;
+
+// ---- load settings ---------------------------------------------------------
+extern double atmeretezval;  // scale applied to every coordinate the loader reads

@@ -1,0 +1,2 @@
+// Definitions of the world subsystem's global state (see world_state.h).
+#include "world/world_state.h"

@@ -1,0 +1,111 @@
+// Console line convention, colour codes, error log and clock.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/console.h"
+#include "test_support.h"
+
+TEST(Console, ColourCodesOutsideTableWriteNothing) {
+    vxtest::StdoutCapture cap;
+    szincsere(0);
+    szincsere(8);
+    szincsere(-1);
+    EXPECT_EQ(cap.take(), "");
+}
+
+TEST(Console, ColourSequences) {
+    struct { int code; const char* bytes; } cases[] = {
+        {1, "\x1b[32m"}, {2, "\x1b[1m\x1b[39m"}, {3, "\x1b[0m\x1b[39m"}, {4, "\x1b[31m"},
+        {5, "\x1b[31m"}, {6, "\x1b[32m"},        {7, "\x1b[34m"},
+    };
+    for (auto& c : cases) {
+        vxtest::StdoutCapture cap;
+        szincsere(c.code);
+        EXPECT_EQ(cap.take(), c.bytes) << "code " << c.code;
+    }
+}
+
+// Strips the ANSI colour sequences so columns can be compared.
+static std::string plain(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\x1b') {
+            while (i < s.size() && s[i] != 'm') ++i;
+            continue;
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+TEST(Console, ResultBracketsEndInOneColumn) {
+    vxtest::StdoutCapture cap;
+    con_prefix("g_Int:");
+    con_messagePadded(" GL_ARB_MULTITEXTURE");
+    con_result(true);
+    con_prefix("g_Int:");
+    con_messagePadded(" GL_ATI_PN_TRIANGLES");
+    con_result(false);
+    con_prefix("g_Int:");
+    con_messagePadded(" WGL_3DFX_GAMMA_CONTROL");
+    con_notApplicable();
+    std::string out = plain(cap.take());
+    EXPECT_EQ(out,
+              "g_Int: GL_ARB_MULTITEXTURE" + std::string(66 - 20, ' ') + "  [OK]\n"
+              "g_Int: GL_ATI_PN_TRIANGLES" + std::string(66 - 20, ' ') + "[HIBA]\n"
+              "g_Int: WGL_3DFX_GAMMA_CONTROL" + std::string(66 - 23, ' ') + " [N/A]\n");
+}
+
+TEST(Console, PrefixOpensNewLineOnlyWhenPreviousLineIsOpen) {
+    vxtest::StdoutCapture cap;
+    con_prefix("e_Int: ");
+    con_message("egy");
+    con_prefix("g_Int: ");
+    con_message("ketto\n");
+    con_prefix("e_Int: ");
+    con_failed();
+    EXPECT_EQ(plain(cap.take()), "e_Int: egy\ng_Int: ketto\ne_Int:  SIKERTELEN\a\n");
+}
+
+TEST(ErrorLog, WritesDataUnchangedAndKeepsOrder) {
+    vxtest::RunTree tree;
+    hiba("50% %s %n\n");
+    hiba("masodik");
+    EXPECT_EQ(vxtest::readFile(tree.path("INFO/hibakezel.txt")), "50% %s %n\nmasodik");
+}
+
+TEST(ErrorLog, NewRunTruncatesOldLog) {
+    vxtest::RunTree tree;
+    tree.write("INFO/hibakezel.txt", "an earlier run's long message\n");
+    hiba("uj");
+    EXPECT_EQ(vxtest::readFile(tree.path("INFO/hibakezel.txt")), "uj");
+}
+
+TEST(ErrorLog, MissingFolderDropsMessageAndRetriesLater) {
+    vxtest::RunTree tree;
+    rmdir(tree.path("INFO").c_str());
+    hiba("lost");
+    mkdir(tree.path("INFO").c_str(), 0755);
+    hiba("kept");
+    EXPECT_EQ(vxtest::readFile(tree.path("INFO/hibakezel.txt")), "kept");
+}
+
+TEST(Clock, ReadingsKeepSubMillisecondResolution) {
+    double a = jelenlegi_ido();
+    usleep(250000);
+    double b = jelenlegi_ido();
+    EXPECT_NEAR(b - a, 0.25, 0.02);
+    // Differences below a millisecond must be visible (not whole seconds).
+    double c = jelenlegi_ido();
+    usleep(300);
+    double d = jelenlegi_ido();
+    EXPECT_GT(d - c, 0.0002);
+    EXPECT_LT(d - c, 0.05);
+}
+
+TEST(Clock, CueConversion) {
+    EXPECT_DOUBLE_EQ(IdoAttszamit(2, 45), 165.0);
+    EXPECT_DOUBLE_EQ(IdoAttszamit(0, 1.5f), 1.5);
+}

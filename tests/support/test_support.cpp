@@ -1,0 +1,148 @@
+// Implementation of the shared test helpers (run tree, stdout capture, GL
+// window, PNG files).
+#include "test_support.h"
+
+#include <GL/glew.h>
+#include <GL/freeglut.h>
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace vxtest {
+
+RunTree::RunTree() {
+    char tmpl[] = "/tmp/vexel-test-XXXXXX";
+    char* dir = mkdtemp(tmpl);
+    if (!dir) {
+        ADD_FAILURE() << "mkdtemp failed";
+        return;
+    }
+    root_ = dir;
+    for (const char* sub : {"bin", "INFO", "DATA/glm", "DATA/tex", "DATA/engine", "DATA/map",
+                            "DATA/aud", "DATA/shd", "DATA/config"})
+        fs::create_directories(root_ + "/" + sub);
+    oldCwd_ = fs::current_path().string();
+    if (chdir((root_ + "/bin").c_str()) != 0) ADD_FAILURE() << "chdir into run tree failed";
+}
+
+RunTree::~RunTree() {
+    if (root_.empty()) return;
+    if (chdir(oldCwd_.c_str()) != 0) { /* the tree is removed regardless */ }
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+void RunTree::write(const std::string& rel, const std::string& bytes) const {
+    std::ofstream f(path(rel), std::ios::binary);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void RunTree::copyFixture(const std::string& fixture, const std::string& rel) const {
+    std::error_code ec;
+    fs::copy_file(fixturePath(fixture), path(rel), fs::copy_options::overwrite_existing, ec);
+    if (ec) ADD_FAILURE() << "cannot copy fixture " << fixture << ": " << ec.message();
+}
+
+std::string fixturePath(const std::string& name) {
+    const char* dir = std::getenv("VEXEL_FIXTURES");
+    return std::string(dir ? dir : "tests/fixtures") + "/" + name;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+StdoutCapture::StdoutCapture() {
+    fflush(stdout);
+    char tmpl[] = "/tmp/vexel-stdout-XXXXXX";
+    int fd = mkstemp(tmpl);
+    if (fd < 0) return;
+    tmpPath_ = tmpl;
+    savedFd_ = dup(1);
+    dup2(fd, 1);
+    close(fd);
+}
+
+std::string StdoutCapture::take() {
+    if (taken_ || savedFd_ < 0) return {};
+    fflush(stdout);
+    dup2(savedFd_, 1);
+    close(savedFd_);
+    savedFd_ = -1;
+    taken_ = true;
+    std::string out = readFile(tmpPath_);
+    unlink(tmpPath_.c_str());
+    return out;
+}
+
+StdoutCapture::~StdoutCapture() { take(); }
+
+void ensureGLWindow() {
+    static bool ready = false;
+    if (ready) return;
+    if (!std::getenv("DISPLAY")) {
+        FAIL() << "no X display: run the tests under xvfb-run";
+    }
+    int argc = 1;
+    char arg0[] = "vexel-test";
+    char* argv[] = {arg0, nullptr};
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(800, 600);
+    glutCreateWindow("vexel-test");
+    glewExperimental = GL_TRUE;
+    glewInit();
+    glGetError();  // GLEW may leave an error behind on core-less contexts
+    ready = true;
+}
+
+std::vector<uint8_t> readPixelsRGB(int x, int y, int w, int h) {
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(w) * h * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<uint8_t> top(bottomUp.size());
+    size_t row = static_cast<size_t>(w) * 3;
+    for (int r = 0; r < h; ++r)
+        std::copy_n(&bottomUp[(h - 1 - r) * row], row, &top[r * row]);
+    return top;
+}
+
+bool writePNG(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb) {
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    img.width = static_cast<png_uint_32>(w);
+    img.height = static_cast<png_uint_32>(h);
+    img.format = PNG_FORMAT_RGB;
+    return png_image_write_to_file(&img, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+}
+
+bool readPNG(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb) {
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
+    img.format = PNG_FORMAT_RGB;
+    rgb.resize(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, rgb.data(), 0, nullptr)) return false;
+    w = static_cast<int>(img.width);
+    h = static_cast<int>(img.height);
+    return true;
+}
+
+}  // namespace vxtest

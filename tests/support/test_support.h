@@ -1,0 +1,69 @@
+// Shared helpers for the engine's tests: a throw-away run tree to work in,
+// stdout capture, fixture paths, a lazily created GLUT window for tests that
+// need a GL context, and PNG read/write for golden-image comparisons.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vxtest {
+
+// A temporary run tree (bin/, DATA/{glm,tex,engine,map,aud,shd,config}, INFO/)
+// made with mkdtemp; the constructor changes into bin/ so that the engine's
+// "../DATA/" and "../INFO/" paths land inside it. The destructor changes
+// back and removes the tree.
+class RunTree {
+public:
+    RunTree();
+    ~RunTree();
+    RunTree(const RunTree&) = delete;
+    RunTree& operator=(const RunTree&) = delete;
+
+    const std::string& root() const { return root_; }
+    // Path of a file relative to the tree's root, e.g. path("DATA/tex/a.tga").
+    std::string path(const std::string& rel) const { return root_ + "/" + rel; }
+    // Writes bytes to a file relative to the root (folders must exist).
+    void write(const std::string& rel, const std::string& bytes) const;
+    // Copies a file from tests/fixtures into the tree.
+    void copyFixture(const std::string& fixture, const std::string& rel) const;
+
+private:
+    std::string root_;
+    std::string oldCwd_;
+};
+
+// Absolute path of a file under tests/fixtures.
+std::string fixturePath(const std::string& name);
+
+// Reads a whole file; empty string when it cannot be opened.
+std::string readFile(const std::string& path);
+bool fileExists(const std::string& path);
+
+// Captures everything written to file descriptor 1 (stdout, C and C++
+// streams both) between construction and take().
+class StdoutCapture {
+public:
+    StdoutCapture();
+    ~StdoutCapture();
+    std::string take();
+
+private:
+    int savedFd_ = -1;
+    std::string tmpPath_;
+    bool taken_ = false;
+};
+
+// Creates (once per process) an 800 x 600 RGBA double-buffered GLUT window
+// with a depth buffer, makes it current and initialises GLEW. Fails the
+// calling test when no X display is reachable.
+void ensureGLWindow();
+
+// Reads back the current read buffer as top-row-first RGB bytes.
+std::vector<uint8_t> readPixelsRGB(int x, int y, int w, int h);
+
+// PNG helpers (8-bit RGB, top row first).
+bool writePNG(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb);
+bool readPNG(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb);
+
+}  // namespace vxtest

@@ -17,7 +17,11 @@ uint8_t TMPmostazonoszujrair = 0;
 uint8_t TMPmostnemlehetShadetUjraszamolni = 0;
 uint8_t shadowmap_cullt_backra_kell_tenni = 0;
 
-uint32_t CellShadingEltelt = 0, CellShadingIdo = 0;
+double fps = 40.0, fpss = 40.0;
+double benchmarkfps = 0.0;
+float MinFPS = 25.0f, MaxFPS = 2000.0f;
+
+uint32_t CellShadingEltelt = 0, CellShadingIdo = 1;
 uint8_t fenyszamlalo = 0;
 
 uint8_t fenyiranyoscell = 1;

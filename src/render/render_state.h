@@ -24,7 +24,10 @@ extern uint8_t TMPmostazonoszujrair;
 extern uint8_t TMPmostnemlehetShadetUjraszamolni;
 extern uint8_t shadowmap_cullt_backra_kell_tenni;
 
-// ---- frame stamps -------------------------------------------------------------
+// ---- frame timing and stamps (frame function) -------------------------------------
+extern double fps, fpss;                 // measured rate; the same clamped to MinFPS..MaxFPS
+extern double benchmarkfps;
+extern float MinFPS, MaxFPS;
 extern uint32_t CellShadingEltelt, CellShadingIdo;
 extern uint8_t fenyszamlalo;             // 0..254, one step per frame
 

@@ -1,2 +1,13 @@
-// Definitions of the world subsystem's global state (see world_state.h).
+// Definitions of the world simulation's global state (see world_state.h).
 #include "world/world_state.h"
+
+double kamerax, kameray, kameraz;
+double kameranezx, kameranezy, kameranezz;
+double ujkamerax, ujkameray, ujkameraz;
+double ujkameranezx, ujkameranezy, ujkameranezz;
+double kameraleszxgy, kameraleszygy, kameraleszzgy;
+double kameralesznezxgy, kameralesznezygy, kameralesznezzgy;
+double kameraseb;
+double kameralassulas;
+float xrot, yrot, zrot;
+uint8_t diagcamera = 1;

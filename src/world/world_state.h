@@ -1,4 +1,17 @@
-// Global state of the world subsystem (tables are added as its parts land).
+// Global state of the world simulation: the camera record and its modes
+// (further instance, physics, particle and hero state is added beside it).
 #pragma once
 
 #include <cstdint>
+
+// ---- camera (eye stored as (-x, -y, z), look-at point as (x, -y, z)) -------
+extern double kamerax, kameray, kameraz;
+extern double kameranezx, kameranezy, kameranezz;
+extern double ujkamerax, ujkameray, ujkameraz;
+extern double ujkameranezx, ujkameranezy, ujkameranezz;
+extern double kameraleszxgy, kameraleszygy, kameraleszzgy;
+extern double kameralesznezxgy, kameralesznezygy, kameralesznezzgy;
+extern double kameraseb;
+extern double kameralassulas;
+extern float xrot, yrot, zrot;         // pitch, yaw, roll in degrees
+extern uint8_t diagcamera;             // free camera instead of the general one

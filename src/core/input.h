@@ -1,0 +1,17 @@
+// Input state (keyboard, special keys, joystick, mouse), its GLUT handlers,
+// and the per-frame function run by the display and idle callback.
+#pragma once
+
+void MegjelenitesFunkcio();
+void MegjelenitesFunkcio_fake();
+void FoCiklus();
+void GombGepel(unsigned char key, int x, int y);
+void GombElengedg(unsigned char key, int x, int y);
+void GombMegnyom(int key, int x, int y);
+void GombElenged(int key, int x, int y);
+void JoystickIranyithat(unsigned int buttons, int x, int y, int z);
+void EgerNyomkod(int button, int state, int x, int y);
+void EgerMozgat(int x, int y);
+void GombCacheTorol();
+void EgerMozgatAbszolut(int x, int y);
+void EgerMozgatRelativ(int dx, int dy);

@@ -1,0 +1,6 @@
+// The ".glm" model text format: keywords, texture lines, coordinate, normal
+// and texture-coordinate blocks, read into the pool and the model tables.
+#pragma once
+
+// Reads the named model file into model m (0..3999); silent when not found.
+void ModellBetolt(const char* name, int m);

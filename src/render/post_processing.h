@@ -1,0 +1,11 @@
+// Post-processing: numbered post steps (viewport reset, shadow-map copies,
+// blur, render-to-texture copy), the glow ring and the final composite.
+#pragma once
+
+#include <cstdint>
+
+// One post step by code (3, 4, 5, 15, 19); other codes do nothing.
+void brvoUtomuveletGLszakasz(int32_t code);
+// The frame's post section: extra blur, glow ring, frame copy, glow capture
+// and the composite onto the screen.
+void vx_postProcessFrame();

@@ -1,7 +1,9 @@
-// Post-processing (the post steps and the frame's post section; not written
-// yet).
+// Post-processing: render targets, blur, depth of field, glow and the
+// composite of the rendered square onto the window (not written yet).
 #include "render/post_processing.h"
 
+// Render targets.
+void EmulaltTexturaElokeszit() {}
 // One post step.
 void brvoUtomuveletGLszakasz(int32_t) {}
 // The frame's post section.

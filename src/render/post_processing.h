@@ -1,9 +1,12 @@
-// Post-processing: numbered post steps (viewport reset, shadow-map copies,
-// blur, render-to-texture copy), the glow ring and the final composite.
+// Post-processing: render targets, numbered post steps (viewport reset,
+// shadow-map copies, blur, render-to-texture copy), the glow ring and the
+// composite of the rendered square onto the window.
 #pragma once
 
 #include <cstdint>
 
+// Creates the render targets once at engine load (nothing when post-processing is forbidden).
+void EmulaltTexturaElokeszit();
 // One post step by code (3, 4, 5, 15, 19); other codes do nothing.
 void brvoUtomuveletGLszakasz(int32_t code);
 // The frame's post section: extra blur, glow ring, frame copy, glow capture

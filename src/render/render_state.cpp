@@ -63,3 +63,8 @@ uint8_t DuplaArnyek = 0;
 uint8_t VetettArnyekLehete = 0, VetettArnyekFrissithete = 0;
 uint8_t ArnyekTerkep[ARNYEKTERKEP_MERET];
 float arnyekkozpX = 0.0f, arnyekkozpY = 0.0f, arnyekkozpZ = 0.0f;
+
+uint32_t shaderTexture[1] = {0};
+uint8_t Lathatosagiinfoch[8192];
+uint8_t van_pbuffer = 0;
+uint32_t FeketeTexturaMt = 0, FeherTexturaMt = 0;

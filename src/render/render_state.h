@@ -73,3 +73,9 @@ extern uint8_t VetettArnyekLehete, VetettArnyekFrissithete;  // cast-shadow grid
 constexpr int ARNYEKTERKEP_MERET = 96 * 48 * 96;
 extern uint8_t ArnyekTerkep[ARNYEKTERKEP_MERET];  // cell (i, j, k) at i*4608 + j*96 + k
 extern float arnyekkozpX, arnyekkozpY, arnyekkozpZ;  // grid centre, cell (48, 24, 48)
+
+// ---- set up by engine initialisation ---------------------------------------------
+extern uint32_t shaderTexture[1];                   // [0]: the 1-D cel ramp texture
+extern uint8_t Lathatosagiinfoch[8192];             // immediate path's block-visibility stack
+extern uint8_t van_pbuffer;                         // off-screen shadow buffer in use
+extern uint32_t FeketeTexturaMt, FeherTexturaMt;    // slots of the black and white textures

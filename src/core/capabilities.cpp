@@ -155,7 +155,12 @@ void vx_writeCapabilityFlags(const vxCapabilityFlags& f) {
 // flags of a failed start read as "missing").
 void vx_initExtensionLibrary() {
     static bool done = false;
-    if (done) return;
+    // GLEW's entry points stay null until it is initialised; one that is
+    // set means start-up has initialised it already.
+    if (done || glActiveTexture != nullptr) {
+        done = true;
+        return;
+    }
     done = true;
     glewInit();
     glGetError();  // GLEW can leave an error behind

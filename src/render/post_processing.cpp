@@ -8,3 +8,4 @@ void EmulaltTexturaElokeszit() {}
 void brvoUtomuveletGLszakasz(int32_t) {}
 // The frame's post section.
 void vx_postProcessFrame() {}
+void ModellDofParam(uint32_t, bool, uint8_t, uint8_t) {}

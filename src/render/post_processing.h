@@ -12,3 +12,5 @@ void brvoUtomuveletGLszakasz(int32_t code);
 // The frame's post section: extra blur, glow ring, frame copy, glow capture
 // and the composite onto the screen.
 void vx_postProcessFrame();
+// Sets whether model m may be blurred by depth of field and its two distances.
+void ModellDofParam(uint32_t model, bool on, uint8_t focus, uint8_t second);

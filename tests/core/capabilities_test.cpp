@@ -220,6 +220,19 @@ TEST(CapabilityCheck, MesaUnderXvfb) {
     EXPECT_EQ(HwShader, 7);
 }
 
+// Start-up initialises GLEW before the check; the check must not do it again
+// (a second glewInit re-reads every flag and entry point).
+TEST(CapabilityCheck, ExtensionLibraryIsInitialisedOnlyOnce) {
+    vxtest::ensureGLWindow();
+    __GLEW_ARB_shadow = GL_FALSE;  // marker that a re-initialisation would overwrite
+    vx_initExtensionLibrary();
+    {
+        vxtest::StdoutCapture quiet;
+        KulsoFvBetoltes();
+    }
+    EXPECT_EQ(__GLEW_ARB_shadow, GL_FALSE);
+}
+
 TEST(SwapControl, ChoiceFromServerExtensions) {
     struct Case {
         const char* list;

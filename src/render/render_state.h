@@ -40,3 +40,16 @@ extern float FenyMatrixMD[16];           // model-view of shadow light 1
 // ---- drawer bookkeeping ------------------------------------------------------------
 extern uint32_t regitexr1;                          // slot last bound on unit 0
 extern uint8_t ParosModellUjraszamolMutato[MAX_MODELL];
+
+// ---- limb drawer --------------------------------------------------------------------
+// Frame stamp of the last cel refresh of each model's limb (255: never; the
+// stamp itself runs 0..254), so that clones of one source share one refresh.
+extern uint8_t utoljarafenyszamolva[MAX_MODELL][MAX_LIMB];
+extern int32_t osszeslathatosag;                    // index into the stack below
+extern uint8_t Lathatosagiinfoch[8192];             // immediate path's block-visibility stack
+extern uint32_t shaderTexture[1];                   // [0]: the 1-D cel ramp texture
+extern float KorvonalSzine[3];                      // outline colour (black)
+extern uint8_t VanOnarnyekIs;                       // self-shadowing polygon offsets
+extern uint8_t Arnyekolhato;                        // grey shading by vertex colour
+extern float MinimumFenyero;                        // darkest grey of grey shading
+extern uint8_t VetettArnyekLehete, VetettArnyekFrissithete;  // cast-shadow grid on, refreshed

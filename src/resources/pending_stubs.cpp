@@ -20,6 +20,3 @@ void LimbTexturaz(int, int, const char*) {}
 void LimbTexturaz2(int, int, const char*) {}
 void EgboltTexturaz(const char*) {}
 
-// model loader
-
-void ModellBetolt(const char*, int) {}

@@ -56,7 +56,7 @@ extern uint8_t ModellTrueformLehet[MAX_MODELL];
 extern uint8_t BumpmapModellLehete[MAX_MODELL];
 extern uint32_t BumpTextura[MAX_MODELL];
 extern uint8_t ModellDofLehetE[MAX_MODELL];
-extern uint16_t ModellDofTavolsagok[MAX_MODELL][2];
+extern uint8_t ModellDofTavolsagok[MAX_MODELL][2];   // focus distance, second distance
 extern float ModellekVektor[MAX_MODELL][6];
 extern uint8_t ModellekUtkozesVanE[MAX_MODELL];
 extern uint8_t ModellekMozoghatE[MAX_MODELL];
@@ -113,6 +113,17 @@ extern char betoltottexturaknevei[MAX_TEXTURANEV][256];
 extern uint32_t osszescachelttextura;                 // last slot in use (starts at 16)
 extern uint32_t altalanostalajtexturaszama;           // general ground texture slot
 
+// ---- texture files ---------------------------------------------------------
+extern uint8_t* KepPixelek;          // pixels of the last TGA read (RGB or RGBA)
+extern uint32_t TGAwidth, TGAheight; // its size
+extern uint8_t tgafejlec[12];        // the TGA's first 12 bytes
+extern uint8_t TGAheader[6];         // the next 6: width, height, depth, descriptor
+extern const uint8_t FejlecNTTGA[12]; // uncompressed true-colour TGA
+extern const uint8_t FejlecTTGA[12];  // run-length encoded true-colour TGA
+extern uint32_t kepmereta;           // header-size field of the last BMP read
+extern uint8_t BUGFIX_nincsmipmap;   // build switch: mipmapped filters on the software renderer too
+extern uint8_t tdfx_gammacontrol;    // build switch: double the texture contrast
+
 // ---- ground grid -----------------------------------------------------------
 constexpr int TALAJ_MERET = 1024;
 extern uint8_t talaj[TALAJ_MERET * TALAJ_MERET][4];   // height, red, green, blue
@@ -123,5 +134,12 @@ constexpr int MAX_KICSOMAGOLT = 384;
 extern char KicsomagoltFilenev[MAX_KICSOMAGOLT][256]; // entries 1..count, oldest first
 extern uint16_t osszesKicsomagoltFilenev;
 
-// ---- load settings ---------------------------------------------------------
-extern double atmeretezval;  // scale applied to every coordinate the loader reads
+// ---- glm loader: load settings --------------------------------------------
+// Every coordinate read is scaled by atmeretezval (the loading stage changes it
+// between models) and the per-axis factors, then offset; normals are mirrored
+// by the mirrornormals factors; texture coordinates scaled by U and V.
+extern double atmeretezval;
+extern double atmeretezvalx, atmeretezvaly, atmeretezvalz;
+extern double atmeretezU, atmeretezV;
+extern float mirrornormalsx, mirrornormalsy, mirrornormalsz;
+extern double athelyezvalx, athelyezvaly, athelyezvalz;

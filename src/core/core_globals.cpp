@@ -51,3 +51,5 @@ char leallitfilenev[256] = "";
 char tempszoveg[256] = "";
 
 vxLifecycle vx_life = {false, false, false};
+
+uint32_t FeketeTexturaMt = 0, FeherTexturaMt = 0;

@@ -66,3 +66,6 @@ struct vxLifecycle {
     bool glReady;       // a GL context is current
 };
 extern vxLifecycle vx_life;
+
+// ---- engine initialisation: the engine's own texture slots -----------------
+extern uint32_t FeketeTexturaMt, FeherTexturaMt;  // black and white texture slots

@@ -2,7 +2,6 @@
 #include "render/event_pump.h"
 #include "render/frame.h"
 #include "render/limb_drawer.h"
-#include "render/model_pass.h"
 #include "render/projection.h"
 
 // event pump
@@ -23,6 +22,3 @@ void ModellSpecialisSzinezesTorol(int32_t) {}
 
 void BrvoRenderModell(uint32_t, uint32_t) {}
 
-// model pass
-
-void vx_modelPass() {}

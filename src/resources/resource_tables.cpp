@@ -69,3 +69,5 @@ uint16_t talajtex[TALAJ_MERET * TALAJ_MERET];
 char KicsomagoltFilenev[MAX_KICSOMAGOLT][256];
 uint16_t osszesKicsomagoltFilenev;
 double atmeretezval = 1.0;
+
+uint8_t VanBetoltottTalaj = 0;

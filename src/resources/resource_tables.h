@@ -125,3 +125,6 @@ extern uint16_t osszesKicsomagoltFilenev;
 
 // ---- load settings ---------------------------------------------------------
 extern double atmeretezval;  // scale applied to every coordinate the loader reads
+
+// ---- landscape ---------------------------------------------------------------
+extern uint8_t VanBetoltottTalaj;      // a landscape is loaded

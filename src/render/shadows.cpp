@@ -1,0 +1,5 @@
+// Shadows: placeholder bodies until the shadow module is written.
+#include "render/shadows.h"
+
+void ArnyekTexturaKicserelSzinesBindelesre() {}
+void SzinesBindelesKicserelArnyekTexturara() {}

@@ -1,6 +1,4 @@
 // Empty bodies of core functions whose modules are still being written.
-#include "core/capabilities.h"
-#include "core/engine_init.h"
 #include "core/input.h"
 
 // input and per-frame function
@@ -17,12 +15,3 @@ void EgerMozgat(int, int) {}
 void GombCacheTorol() {}
 void EgerMozgatAbszolut(int, int) {}
 void EgerMozgatRelativ(int, int) {}
-
-// engine initialisation
-
-void BrvoLoadEngine() {}
-
-// capability check
-
-void KulsoFvBetoltes() {}
-void VSync(int) {}

@@ -32,34 +32,66 @@ float FenyMatrixMD[16] = {0};
 uint32_t regitexr1 = 0;
 uint8_t ParosModellUjraszamolMutato[MAX_MODELL];
 
+// frame function
+uint32_t ennyitvarfpsszamelott = 6;
+uint32_t idofpsszamit = 0;
+double mostido = 0.0, regiido = 0.0;
+float renderelessziner = 1.0f, renderelesszineg = 1.0f, renderelesszineb = 1.0f;
+float renderelesszinerlesz = 1.0f, renderelesszineglesz = 1.0f, renderelesszineblesz = 1.0f;
+float renderelesszinevalt = 1.0f;
+uint8_t utkozesekbe = 1;
+uint8_t reszecskekbe = 1;
+uint8_t CellShadingFrissitesLetiltva = 0;
+uint16_t cachetorolframe = 0;
+uint8_t vx_savedShadowMapSwitch = 1;
+
+// projection
 uint8_t specialisnemxyminoseglehet = 0;
 
-uint8_t DuplaArnyek = 0;
+// model pass
+uint8_t elsoArnyekRendereles = 0;
 
+// post-processing
+int32_t UtolagosBLUR = 0;
+uint16_t TexturabaRenderelj = 0;
+
+// shadows
 float ArnyekoloFenyHelyeX = 0.0f, ArnyekoloFenyHelyeY = 0.0f, ArnyekoloFenyHelyeZ = 0.0f;
 float ArnyekoloFenyIdeX = 0.0f, ArnyekoloFenyIdeY = 0.0f, ArnyekoloFenyIdeZ = 0.0f;
+uint8_t ModellekNullbanSpecialisArnyeklehete = 1;
+uint8_t DuplaArnyek = 0;
+uint8_t VetettArnyekLehete = 0, VetettArnyekFrissithete = 0;
+uint8_t ArnyekTerkep[ARNYEKTERKEP_MERET];
+float arnyekkozpX = 0.0f, arnyekkozpY = 0.0f, arnyekkozpZ = 0.0f;
+
+uint32_t shaderTexture[1] = {0};
+uint8_t Lathatosagiinfoch[8192];
+uint8_t van_pbuffer = 0;
+uint32_t FeketeTexturaMt = 0, FeherTexturaMt = 0;
+
+// shadows: light 2 and the depth textures
 float ArnyekoloFenyHelyeX2 = 0.0f, ArnyekoloFenyHelyeY2 = 0.0f, ArnyekoloFenyHelyeZ2 = 0.0f;
 float ArnyekoloFenyIdeX2 = 0.0f, ArnyekoloFenyIdeY2 = 0.0f, ArnyekoloFenyIdeZ2 = 0.0f;
 uint32_t ArnyekTextura = 0, ArnyekTextura2 = 0;
 
+// model pass
 uint32_t ModellekSzamaFeloptim[VX_DRAWLIST_MAX];
 int32_t ModellekTavolsagaFeloptim[VX_DRAWLIST_MAX];
 float Maximumlathatosag = 400.0f;
 uint8_t DOF_vane = 1;
 int32_t DOFelmosas = 1;
-uint8_t ModellekNullbanSpecialisArnyeklehete = 1;
 uint8_t SPEC_DOUBLE_TALAJ_ALPHA_FIX = 1;
 uint8_t SpecialisVetettArnyekFrissitesLetiltva = 0;
-uint8_t van_pbuffer = 0, pbufferthasznalnikellazarnyekokhoz = 0;
+uint8_t pbufferthasznalnikellazarnyekokhoz = 0;
 float ArnyekRenderelesAlapszinR = 0.86f, ArnyekRenderelesAlapszinG = 0.86f, ArnyekRenderelesAlapszinB = 0.86f;
 float FenyMatrixPJ[16], FenyMatrixPJ2[16], FenyMatrixMD2[16];
 float KameraMatrixPJ[16], KameraMatrixMD[16], KameraMatrixPJ2[16], KameraMatrixMD2[16];
 float EredmenyMatrix[16], EredmenyMatrix2[16], EredmenyMatrix22[16];
 uint8_t ezenMostNehogyDOFlegyen[MAX_MODELL];
-uint8_t elsoArnyekRendereles = 0;
 uint8_t TILOSRENDERELNI = 0;
 uint8_t TILOS_ARNYALNI = 1;
 
+// per-limb steps
 uint8_t optTrueformBekapcs = 1;
 float trueformMaxTav = 15.0f;
 uint8_t failsafetrueform_nincsvpuf = 1;

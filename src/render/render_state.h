@@ -41,20 +41,51 @@ extern float FenyMatrixMD[16];           // model-view of shadow light 1
 extern uint32_t regitexr1;                          // slot last bound on unit 0
 extern uint8_t ParosModellUjraszamolMutato[MAX_MODELL];
 
-// ---- projection ---------------------------------------------------------------------
-extern uint8_t specialisnemxyminoseglehet;  // 1 while a shadow map renders in the fixed 512 mode
+// ---- frame function: measurement, tint and switches ------------------------------
+extern uint32_t ennyitvarfpsszamelott;   // N: a measurement every N + 2 frames (0 counts as 1)
+extern uint32_t idofpsszamit;            // frame counter of the measurement
+extern double mostido, regiido;          // clock at this and at the previous measurement
+extern float renderelessziner, renderelesszineg, renderelesszineb;           // screen tint, current
+extern float renderelesszinerlesz, renderelesszineglesz, renderelesszineblesz;  // its target
+extern float renderelesszinevalt;        // tint fade speed
+extern uint8_t utkozesekbe;              // run the physics step
+extern uint8_t reszecskekbe;             // run the glued-particle step and the particle pass
+extern uint8_t CellShadingFrissitesLetiltva;  // hold the cel refresh during the model pass
+extern uint16_t cachetorolframe;         // ages the cast-shadow grid every second frame
+extern uint8_t vx_savedShadowMapSwitch;  // shadow-map switch as the frame found it
 
-// ---- frame function: switches ---------------------------------------------------------
-extern uint8_t DuplaArnyek;                  // second shadow light
+// ---- projection ------------------------------------------------------------------
+extern uint8_t specialisnemxyminoseglehet;  // shadow map in the fixed 512 x 512 viewport
 
-// ---- shadows: shadow lights and depth textures ---------------------------------------
-extern float ArnyekoloFenyHelyeX, ArnyekoloFenyHelyeY, ArnyekoloFenyHelyeZ;
-extern float ArnyekoloFenyIdeX, ArnyekoloFenyIdeY, ArnyekoloFenyIdeZ;
-extern float ArnyekoloFenyHelyeX2, ArnyekoloFenyHelyeY2, ArnyekoloFenyHelyeZ2;
-extern float ArnyekoloFenyIdeX2, ArnyekoloFenyIdeY2, ArnyekoloFenyIdeZ2;
+// ---- model pass ------------------------------------------------------------------
+extern uint8_t elsoArnyekRendereles;     // 0 while light 1 is captured, 1 for light 2
+
+// ---- post-processing -------------------------------------------------------------
+extern int32_t UtolagosBLUR;             // extra blur steps
+extern uint16_t TexturabaRenderelj;      // texture slot the frame is rendered into (0 screen)
+
+// ---- shadows ---------------------------------------------------------------------
+extern float ArnyekoloFenyHelyeX, ArnyekoloFenyHelyeY, ArnyekoloFenyHelyeZ;  // light 1 position
+extern float ArnyekoloFenyIdeX, ArnyekoloFenyIdeY, ArnyekoloFenyIdeZ;        // light 1 aim
+extern uint8_t ModellekNullbanSpecialisArnyeklehete;  // shadow maps allowed
+extern uint8_t DuplaArnyek;              // second shadow light
+extern uint8_t VetettArnyekLehete, VetettArnyekFrissithete;  // cast-shadow grid on, refreshed
+constexpr int ARNYEKTERKEP_MERET = 96 * 48 * 96;
+extern uint8_t ArnyekTerkep[ARNYEKTERKEP_MERET];  // cell (i, j, k) at i*4608 + j*96 + k
+extern float arnyekkozpX, arnyekkozpY, arnyekkozpZ;  // grid centre, cell (48, 24, 48)
+
+// ---- set up by engine initialisation ---------------------------------------------
+extern uint32_t shaderTexture[1];                   // [0]: the 1-D cel ramp texture
+extern uint8_t Lathatosagiinfoch[8192];             // immediate path's block-visibility stack
+extern uint8_t van_pbuffer;                         // off-screen shadow buffer in use
+extern uint32_t FeketeTexturaMt, FeherTexturaMt;    // slots of the black and white textures
+
+// ---- shadows: light 2 and the depth textures -------------------------------------
+extern float ArnyekoloFenyHelyeX2, ArnyekoloFenyHelyeY2, ArnyekoloFenyHelyeZ2;  // light 2 position
+extern float ArnyekoloFenyIdeX2, ArnyekoloFenyIdeY2, ArnyekoloFenyIdeZ2;        // light 2 aim
 extern uint32_t ArnyekTextura, ArnyekTextura2;  // depth textures of shadow light 1 and 2 (GL names)
 
-// ---- model pass: draw list, shadow capture, depth of field --------------------------
+// ---- model pass: draw list, shadow capture, depth of field -----------------------
 // Twice the model count: every listed model plus one copy per shadow-map caster.
 constexpr int VX_DRAWLIST_MAX = 2 * MAX_MODELL;
 extern uint32_t ModellekSzamaFeloptim[VX_DRAWLIST_MAX];    // model numbers
@@ -62,20 +93,18 @@ extern int32_t ModellekTavolsagaFeloptim[VX_DRAWLIST_MAX]; // sort keys
 extern float Maximumlathatosag;              // view distance
 extern uint8_t DOF_vane;                     // depth of field on
 extern int32_t DOFelmosas;                   // blur steps of the depth-of-field blur
-extern uint8_t ModellekNullbanSpecialisArnyeklehete;  // shadow maps allowed
 extern uint8_t SPEC_DOUBLE_TALAJ_ALPHA_FIX;  // terrain in passes 5, 0, 1 instead of 3
 extern uint8_t SpecialisVetettArnyekFrissitesLetiltva;  // keep the last shadow map
-extern uint8_t van_pbuffer, pbufferthasznalnikellazarnyekokhoz;
+extern uint8_t pbufferthasznalnikellazarnyekokhoz;     // shadow maps into the off-screen buffer
 extern float ArnyekRenderelesAlapszinR, ArnyekRenderelesAlapszinG, ArnyekRenderelesAlapszinB;
 extern float FenyMatrixPJ[16], FenyMatrixPJ2[16], FenyMatrixMD2[16];
 extern float KameraMatrixPJ[16], KameraMatrixMD[16], KameraMatrixPJ2[16], KameraMatrixMD2[16];
 extern float EredmenyMatrix[16], EredmenyMatrix2[16], EredmenyMatrix22[16];
 extern uint8_t ezenMostNehogyDOFlegyen[MAX_MODELL];  // 1 = in focus this frame
-extern uint8_t elsoArnyekRendereles;         // 0 capturing light 1, 1 light 2
 extern uint8_t TILOSRENDERELNI;              // 1 for a shadow-capture entry
 extern uint8_t TILOS_ARNYALNI;               // 0 for a shadow-capture entry
 
-// ---- per-limb steps --------------------------------------------------------------------
+// ---- per-limb steps --------------------------------------------------------------
 extern uint8_t optTrueformBekapcs;           // curved-triangle tessellation of models on
 extern float trueformMaxTav;                 // tessellation distance
 extern uint8_t failsafetrueform_nincsvpuf;   // tessellated limbs not from vertex buffers

@@ -1,7 +1,10 @@
-// Cameras: placeholder bodies until the camera module is written; the
-// renderer already calls them with their final signatures.
+// Cameras (eye placement, the momentary look and the look angles; not
+// written yet).
 #include "world/cameras.h"
 
-void InnetOdaNez(float, float, float, float, float, float, float&, float&, float&) {}
-void KameraIdeUsztatAtmenetiAzonnal(float, float, float, float, float, float) {}
+// Eye at once.
 void Kamerahelye(float, float, float) {}
+// Momentary look from a point at a point.
+void KameraIdeUsztatAtmenetiAzonnal(float, float, float, float, float, float) {}
+// Look angles from a point to a point.
+void InnetOdaNez(float, float, float, float, float, float, float&, float&, float&) {}

@@ -1,7 +1,10 @@
-// Cameras (eye placement and the momentary look; not written yet).
+// Cameras (eye placement, the momentary look and the look angles; not
+// written yet).
 #include "world/cameras.h"
 
 // Eye at once.
 void Kamerahelye(float, float, float) {}
 // Momentary look from a point at a point.
 void KameraIdeUsztatAtmenetiAzonnal(float, float, float, float, float, float) {}
+// Look angles from a point to a point.
+void InnetOdaNez(float, float, float, float, float, float, float&, float&, float&) {}

@@ -11,3 +11,6 @@ double kameraseb;
 double kameralassulas;
 float xrot, yrot, zrot;
 uint8_t diagcamera = 1;
+
+uint32_t fohosuszasmodell = 0;
+uint8_t fohoseppenuszik = 0;

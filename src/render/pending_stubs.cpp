@@ -1,16 +1,21 @@
 // Empty bodies of renderer functions whose modules are still being written.
+#include <GL/freeglut.h>
+
+#include "core/core_globals.h"
 #include "render/event_pump.h"
 #include "render/frame.h"
 #include "render/limb_drawer.h"
 #include "render/model_pass.h"
 #include "render/projection.h"
 
-// event pump
-void vx_pumpEvents() {}
-
 // frame function
 
-void BrvoMindentRenderel() {}
+// Temporary until the frame function lands: keeps keys flowing and shows
+// the window.
+void BrvoMindentRenderel() {
+    vx_pumpEvents();
+    if (vx_life.windowOpen) glutSwapBuffers();
+}
 
 // projection
 

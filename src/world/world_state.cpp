@@ -11,3 +11,5 @@ double kameraseb;
 double kameralassulas;
 float xrot, yrot, zrot;
 uint8_t diagcamera = 1;
+
+uint8_t fohosiranyithatosag = 1;

@@ -15,3 +15,6 @@ extern double kameraseb;
 extern double kameralassulas;
 extern float xrot, yrot, zrot;         // pitch, yaw, roll in degrees
 extern uint8_t diagcamera;             // free camera instead of the general one
+
+// ---- hero ----------------------------------------------------------------------
+extern uint8_t fohosiranyithatosag;    // hero control runs each frame

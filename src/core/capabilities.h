@@ -1,6 +1,67 @@
 // Graphics capability check (extension table on the console, capability
-// flags) and the buffer-swap interval.
+// flags) and the buffer-swap interval. The decisions are a pure function of
+// what the driver reports; the GLEW/GLX reading is a thin adapter around it.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
+#include <X11/Xlib.h>
+
+// What the driver offers, as the capability check sees it.
+struct vxExtensionSupport {
+    bool vertexBufferObject;    // GL_ARB_vertex_buffer_object
+    bool fragmentShader;        // GL_ARB_fragment_shader
+    bool vertexShader;          // GL_ARB_vertex_shader
+    bool pnTriangles;           // GL_ATI_pn_triangles
+    bool depthTexture;          // GL_ARB_depth_texture
+    bool shadow;                // GL_ARB_shadow
+    bool textureCompression;    // GL_ARB_texture_compression
+    bool sgiSwapControl;        // GLX_SGI_swap_control
+    int32_t textureUnits;       // GL_MAX_TEXTURE_UNITS_ARB
+};
+
+// The capability flags the check decides (mirrors of the globals).
+struct vxCapabilityFlags {
+    uint32_t multitexturing;
+    uint8_t HwVertexM;
+    uint8_t HwShader;
+    uint8_t TrueForm;
+    uint8_t hwShadow;
+    uint8_t s3tc_van;
+    int32_t texturazokEgymenetben;
+    uint8_t ARNYEKSZAMITAS_VAGY_DOF_MIATT_MASIK_TEXTURA_KELL;
+    uint8_t arnyek_elmos_vagy_szinezheto;
+    uint8_t ShaderFeny;
+};
+
+// How a swap interval can be set on this display.
+enum class vxSwapControl { Unavailable, Ext, Mesa, Sgi };
+
+// Decides the flags from the driver's offer, the graphics interface and the
+// software-renderer flag, printing the extension table and the texture-unit
+// and shadow reports. flags holds the values before the check on entry.
+void vx_decideCapabilities(const vxExtensionSupport& ext, uint8_t api, uint8_t software,
+                           vxCapabilityFlags& flags);
+
+// Current globals into / out of the record.
+vxCapabilityFlags vx_readCapabilityFlags();
+void vx_writeCapabilityFlags(const vxCapabilityFlags& flags);
+
+// Initialises the extension library once per process; later calls do nothing.
+void vx_initExtensionLibrary();
+
+// Picks the swap-control extension for an interval from a GLX extension
+// list (space-separated names): EXT for any interval, MESA for 0 and above,
+// SGI only for intervals above 0 (it refuses 0).
+vxSwapControl vx_chooseSwapControl(const char* glxExtensions, int interval);
+
+// Runs call() with a temporary X error handler so that an error raised by
+// the server cannot end the process; true when the server raised none.
+bool vx_withXErrorsCaught(Display* display, const std::function<void()>& call);
+
+// Runs the capability check once per run; a second call does nothing.
 void KulsoFvBetoltes();
+// Sets the buffer-swap interval (0 = do not wait for the vertical retrace)
+// when the display offers a swap-control extension; otherwise does nothing.
 void VSync(int interval);

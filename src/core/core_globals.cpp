@@ -45,6 +45,27 @@ uint8_t ShaderFeny = 0;
 uint8_t atifixBUG = 0;
 uint8_t nvtalajfixBUG = 0;
 
+float sssin[361], cccos[361];
+float sssin_m[121], cccos_m[121];
+float sssin_mt[61], cccos_mt[61];
+float negyzet[4001];
+float gyok[4002];
+uint8_t fenymodell = 3;
+// Light model 1's ramp: dark, middle and lit bands.
+float CellShaderAtmenetek[32][3] = {
+    {0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f},
+    {0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f},
+    {0.2f, 0.2f, 0.2f}, {0.6f, 0.6f, 0.6f}, {0.6f, 0.6f, 0.6f}, {0.6f, 0.6f, 0.6f},
+    {0.6f, 0.6f, 0.6f}, {0.6f, 0.6f, 0.6f}, {0.6f, 0.6f, 0.6f}, {0.6f, 0.6f, 0.6f},
+    {0.6f, 0.6f, 0.6f}, {0.6f, 0.6f, 0.6f}, {0.6f, 0.6f, 0.6f}, {1.0f, 1.0f, 1.0f},
+    {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f},
+    {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f},
+    {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f},
+};
+
+uint8_t diagnosztika = 1;
+int32_t KURZORTTILOSELREJTENI_ES_UJRAPOZICIONALNI = 0;
+
 void* UVfeltoltGLOBAL = nullptr;
 unsigned long UVfeltoltGLOBALmeret = 0;
 char leallitfilenev[256] = "";
@@ -64,11 +85,9 @@ float egerhelyeigaziX_attszamolva, egerhelyeigaziY_attszamolva;
 float egermozgasvoltx, egermozgasvolty;
 float eredetiegerhelyeX, eredetiegerhelyeY;
 int64_t regiegerx, regiegery;
-uint8_t diagnosztika = 1;
 uint8_t SzabadKiirniSTUB = 1;
 uint8_t egermozgathat = 1;
 uint8_t joystickbekapcsolva = 0;
 int32_t holtzona = 50;
-int32_t KURZORTTILOSELREJTENI_ES_UJRAPOZICIONALNI = 0;
 
 vxLifecycle vx_life = {false, false, false};

@@ -53,6 +53,22 @@ extern uint8_t ShaderFeny;
 extern uint8_t atifixBUG;              // graphics-vendor quirk flags
 extern uint8_t nvtalajfixBUG;
 
+// ---- engine initialisation: lookup tables and the cel-shading ramp --------
+// Whole-degree sine and cosine (0..360), every 3 and every 6 degrees, squares
+// of -2000..2000 at index i + 2000, square roots of 0..4001. Read-only after
+// engine load; callers bring angles into 0..360 themselves.
+extern float sssin[361], cccos[361];
+extern float sssin_m[121], cccos_m[121];
+extern float sssin_mt[61], cccos_mt[61];
+extern float negyzet[4001];
+extern float gyok[4002];
+extern uint8_t fenymodell;                 // light model 1..5 of the cel ramp
+extern float CellShaderAtmenetek[32][3];   // cel ramp, grey RGB per entry
+
+// ---- input state flags touched by engine initialisation ------------------
+extern uint8_t diagnosztika;                              // '0' held
+extern int32_t KURZORTTILOSELREJTENI_ES_UJRAPOZICIONALNI;  // keep the pointer visible
+
 // ---- scratch buffer and shutdown -------------------------------------------
 extern void* UVfeltoltGLOBAL;          // records of 24 bytes, grow-only
 extern unsigned long UVfeltoltGLOBALmeret;
@@ -74,13 +90,11 @@ extern float egerhelyeigaziX_attszamolva, egerhelyeigaziY_attszamolva;
 extern float egermozgasvoltx, egermozgasvolty;  // last non-zero offset from the centre
 extern float eredetiegerhelyeX, eredetiegerhelyeY;
 extern int64_t regiegerx, regiegery;
-extern uint8_t diagnosztika;           // '0' held
 extern uint8_t SzabadKiirniSTUB;
 // settings of the input handlers
 extern uint8_t egermozgathat;          // mouse look turns the view
 extern uint8_t joystickbekapcsolva;    // joystick axes are evaluated
 extern int32_t holtzona;               // joystick dead zone (axis units -1000..1000)
-extern int32_t KURZORTTILOSELREJTENI_ES_UJRAPOZICIONALNI;
 
 // ---- lifecycle: what shutdown may touch ------------------------------------
 struct vxLifecycle {

@@ -193,7 +193,7 @@ int vx_main(int argc, char** argv) {
     registerInputCallbacks();
     vx_readScreenSize();
 
-    glewInit();  // the swap-control entry point must be known before VSync
+    vx_initExtensionLibrary();  // the swap-control entry point must be known before VSync
     VSync(0);
 
     glutDisplayFunc(MegjelenitesFunkcio);

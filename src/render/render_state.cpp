@@ -31,3 +31,8 @@ float FenyMatrixMD[16] = {0};
 
 uint32_t regitexr1 = 0;
 uint8_t ParosModellUjraszamolMutato[MAX_MODELL];
+
+uint32_t shaderTexture[1] = {0};
+uint8_t Lathatosagiinfoch[8192];
+uint8_t van_pbuffer = 0;
+uint32_t FeketeTexturaMt = 0, FeherTexturaMt = 0;

@@ -40,3 +40,9 @@ extern float FenyMatrixMD[16];           // model-view of shadow light 1
 // ---- drawer bookkeeping ------------------------------------------------------------
 extern uint32_t regitexr1;                          // slot last bound on unit 0
 extern uint8_t ParosModellUjraszamolMutato[MAX_MODELL];
+
+// ---- set up by engine initialisation ---------------------------------------------
+extern uint32_t shaderTexture[1];                   // [0]: the 1-D cel ramp texture
+extern uint8_t Lathatosagiinfoch[8192];             // immediate path's block-visibility stack
+extern uint8_t van_pbuffer;                         // off-screen shadow buffer in use
+extern uint32_t FeketeTexturaMt, FeherTexturaMt;    // slots of the black and white textures

@@ -2,10 +2,13 @@
 // unpacked in-process, the unpacked-file queue, whole-file and line readers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
 extern uint32_t strmpos;  // read position of brvosgets
+
+constexpr int VX_PATH = 256;  // asset names and the paths built from them
 
 bool FileLetezikE(const char* name);
 bool FiletLeKellETomoriteni(const char* name);
@@ -16,3 +19,17 @@ int32_t filemerete(const char* name);
 char* FileBetolt(const char* name);
 void brvofgets(char* buf, int n, FILE* file);
 void brvosgets(char* buf, int n, const char* text);
+
+// Copies an asset name for lookup: up to the first newline, every '\' turned
+// into '/'. False (out empty) when the name is null or needs more than 255
+// characters: such a name is skipped rather than cut to another file's name.
+bool vx_assetName(char (&out)[VX_PATH], const char* name);
+
+// out = prefix + name; false (out empty) when the result would not fit.
+bool vx_joinPath(char (&out)[VX_PATH], const char* prefix, const char* name);
+
+// Looks an asset up as the model and texture loaders do: the name itself,
+// then folder + name, then "../DATA/engine/" + name, each preceded by the
+// unpack step (the last one only when unpackEngine is set). The name is
+// normalised with vx_assetName first. True with the found path in out.
+bool vx_findAsset(char (&out)[VX_PATH], const char* name, const char* folder, bool unpackEngine);

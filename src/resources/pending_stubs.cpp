@@ -1,20 +1,7 @@
 // Empty bodies of resource functions whose modules are still being written.
-#include "resources/file_layer.h"
 #include "resources/glm_loader.h"
 #include "resources/texture_cache.h"
 #include "resources/texture_files.h"
-
-// file layer
-uint32_t strmpos = 0;
-bool FileLetezikE(const char*) { return false; }
-bool FiletLeKellETomoriteni(const char*) { return false; }
-void KicsomagolFilenev(const char*) {}
-void FileCacheTulcsordulasEllenoriz() {}
-void brvo_copy_file(const char*, const char*) {}
-int32_t filemerete(const char*) { return -1; }
-char* FileBetolt(const char*) { return nullptr; }
-void brvofgets(char* buf, int, FILE*) { buf[0] = '\0'; }
-void brvosgets(char* buf, int, const char*) { buf[0] = '\0'; }
 
 // texture files
 
@@ -33,6 +20,3 @@ void LimbTexturaz(int, int, const char*) {}
 void LimbTexturaz2(int, int, const char*) {}
 void EgboltTexturaz(const char*) {}
 
-// model loader
-
-void ModellBetolt(const char*, int) {}

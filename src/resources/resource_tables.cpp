@@ -17,7 +17,7 @@ uint8_t ModellTrueformLehet[MAX_MODELL];
 uint8_t BumpmapModellLehete[MAX_MODELL];
 uint32_t BumpTextura[MAX_MODELL];
 uint8_t ModellDofLehetE[MAX_MODELL];
-uint16_t ModellDofTavolsagok[MAX_MODELL][2];
+uint8_t ModellDofTavolsagok[MAX_MODELL][2];
 float ModellekVektor[MAX_MODELL][6];
 uint8_t ModellekUtkozesVanE[MAX_MODELL];
 uint8_t ModellekMozoghatE[MAX_MODELL];
@@ -68,4 +68,10 @@ uint8_t talaj[TALAJ_MERET * TALAJ_MERET][4];
 uint16_t talajtex[TALAJ_MERET * TALAJ_MERET];
 char KicsomagoltFilenev[MAX_KICSOMAGOLT][256];
 uint16_t osszesKicsomagoltFilenev;
+
+// glm loader: load settings
 double atmeretezval = 1.0;
+double atmeretezvalx = 1.0, atmeretezvaly = 1.0, atmeretezvalz = 1.0;
+double atmeretezU = 1.0, atmeretezV = 1.0;
+float mirrornormalsx = 1.0f, mirrornormalsy = 1.0f, mirrornormalsz = 1.0f;
+double athelyezvalx = 0.0, athelyezvaly = 0.0, athelyezvalz = 0.0;

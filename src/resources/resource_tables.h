@@ -56,7 +56,7 @@ extern uint8_t ModellTrueformLehet[MAX_MODELL];
 extern uint8_t BumpmapModellLehete[MAX_MODELL];
 extern uint32_t BumpTextura[MAX_MODELL];
 extern uint8_t ModellDofLehetE[MAX_MODELL];
-extern uint16_t ModellDofTavolsagok[MAX_MODELL][2];
+extern uint8_t ModellDofTavolsagok[MAX_MODELL][2];   // focus distance, second distance
 extern float ModellekVektor[MAX_MODELL][6];
 extern uint8_t ModellekUtkozesVanE[MAX_MODELL];
 extern uint8_t ModellekMozoghatE[MAX_MODELL];
@@ -123,5 +123,12 @@ constexpr int MAX_KICSOMAGOLT = 384;
 extern char KicsomagoltFilenev[MAX_KICSOMAGOLT][256]; // entries 1..count, oldest first
 extern uint16_t osszesKicsomagoltFilenev;
 
-// ---- load settings ---------------------------------------------------------
-extern double atmeretezval;  // scale applied to every coordinate the loader reads
+// ---- glm loader: load settings --------------------------------------------
+// Every coordinate read is scaled by atmeretezval (the loading stage changes it
+// between models) and the per-axis factors, then offset; normals are mirrored
+// by the mirrornormals factors; texture coordinates scaled by U and V.
+extern double atmeretezval;
+extern double atmeretezvalx, atmeretezvaly, atmeretezvalz;
+extern double atmeretezU, atmeretezV;
+extern float mirrornormalsx, mirrornormalsy, mirrornormalsz;
+extern double athelyezvalx, athelyezvaly, athelyezvalz;

@@ -2,4 +2,21 @@
 // measurement, the model pass, particles, post-processing, 2-D passes, swap.
 #pragma once
 
+// One whole engine frame. Not re-entrant.
 void BrvoMindentRenderel();
+
+// Clock of the frame-rate measurement, in seconds (jelenlegi_ido unless a
+// test puts a fake clock here).
+extern double (*vx_frameClock)();
+// When set, called with a step's name just before the frame runs that step.
+extern void (*vx_frameTrace)(const char* step);
+
+// ---- the frame's own steps (each runs once per frame, in frame order) ---------------
+// Moves the cast-shadow grid to the eye and ages it every second frame.
+void vx_castShadowGridStep();
+// Moves the screen tint one step towards its target.
+void vx_tintFade();
+// Counts frames, measures fps every N + 2 frames, clamps fpss.
+void vx_measureFrameRate();
+// Picks the cel-refresh interval from fps and advances its counter.
+void vx_celRefreshInterval();

@@ -1,4 +1,5 @@
-// Post-processing: render targets, blur, depth of field, glow and the
+// Post-processing: render targets, numbered post steps (viewport reset,
+// shadow-map copies, blur, render-to-texture copy), the glow ring and the
 // composite of the rendered square onto the window.
 #pragma once
 
@@ -6,5 +7,10 @@
 
 // Creates the render targets once at engine load (nothing when post-processing is forbidden).
 void EmulaltTexturaElokeszit();
+// One post step by code (3, 4, 5, 15, 19); other codes do nothing.
+void brvoUtomuveletGLszakasz(int32_t code);
+// The frame's post section: extra blur, glow ring, frame copy, glow capture
+// and the composite onto the screen.
+void vx_postProcessFrame();
 // Sets whether model m may be blurred by depth of field and its two distances.
 void ModellDofParam(uint32_t model, bool on, uint8_t focus, uint8_t second);

@@ -32,6 +32,38 @@ float FenyMatrixMD[16] = {0};
 uint32_t regitexr1 = 0;
 uint8_t ParosModellUjraszamolMutato[MAX_MODELL];
 
+// frame function
+uint32_t ennyitvarfpsszamelott = 6;
+uint32_t idofpsszamit = 0;
+double mostido = 0.0, regiido = 0.0;
+float renderelessziner = 1.0f, renderelesszineg = 1.0f, renderelesszineb = 1.0f;
+float renderelesszinerlesz = 1.0f, renderelesszineglesz = 1.0f, renderelesszineblesz = 1.0f;
+float renderelesszinevalt = 1.0f;
+uint8_t utkozesekbe = 1;
+uint8_t reszecskekbe = 1;
+uint8_t CellShadingFrissitesLetiltva = 0;
+uint16_t cachetorolframe = 0;
+uint8_t vx_savedShadowMapSwitch = 1;
+
+// projection
+uint8_t specialisnemxyminoseglehet = 0;
+
+// model pass
+uint8_t elsoArnyekRendereles = 0;
+
+// post-processing
+int32_t UtolagosBLUR = 0;
+uint16_t TexturabaRenderelj = 0;
+
+// shadows
+float ArnyekoloFenyHelyeX = 0.0f, ArnyekoloFenyHelyeY = 0.0f, ArnyekoloFenyHelyeZ = 0.0f;
+float ArnyekoloFenyIdeX = 0.0f, ArnyekoloFenyIdeY = 0.0f, ArnyekoloFenyIdeZ = 0.0f;
+uint8_t ModellekNullbanSpecialisArnyeklehete = 1;
+uint8_t DuplaArnyek = 0;
+uint8_t VetettArnyekLehete = 0, VetettArnyekFrissithete = 0;
+uint8_t ArnyekTerkep[ARNYEKTERKEP_MERET];
+float arnyekkozpX = 0.0f, arnyekkozpY = 0.0f, arnyekkozpZ = 0.0f;
+
 uint32_t shaderTexture[1] = {0};
 uint8_t Lathatosagiinfoch[8192];
 uint8_t van_pbuffer = 0;

@@ -41,6 +41,39 @@ extern float FenyMatrixMD[16];           // model-view of shadow light 1
 extern uint32_t regitexr1;                          // slot last bound on unit 0
 extern uint8_t ParosModellUjraszamolMutato[MAX_MODELL];
 
+// ---- frame function: measurement, tint and switches ------------------------------
+extern uint32_t ennyitvarfpsszamelott;   // N: a measurement every N + 2 frames (0 counts as 1)
+extern uint32_t idofpsszamit;            // frame counter of the measurement
+extern double mostido, regiido;          // clock at this and at the previous measurement
+extern float renderelessziner, renderelesszineg, renderelesszineb;           // screen tint, current
+extern float renderelesszinerlesz, renderelesszineglesz, renderelesszineblesz;  // its target
+extern float renderelesszinevalt;        // tint fade speed
+extern uint8_t utkozesekbe;              // run the physics step
+extern uint8_t reszecskekbe;             // run the glued-particle step and the particle pass
+extern uint8_t CellShadingFrissitesLetiltva;  // hold the cel refresh during the model pass
+extern uint16_t cachetorolframe;         // ages the cast-shadow grid every second frame
+extern uint8_t vx_savedShadowMapSwitch;  // shadow-map switch as the frame found it
+
+// ---- projection ------------------------------------------------------------------
+extern uint8_t specialisnemxyminoseglehet;  // shadow map in the fixed 512 x 512 viewport
+
+// ---- model pass ------------------------------------------------------------------
+extern uint8_t elsoArnyekRendereles;     // 0 while light 1 is captured, 1 for light 2
+
+// ---- post-processing -------------------------------------------------------------
+extern int32_t UtolagosBLUR;             // extra blur steps
+extern uint16_t TexturabaRenderelj;      // texture slot the frame is rendered into (0 screen)
+
+// ---- shadows ---------------------------------------------------------------------
+extern float ArnyekoloFenyHelyeX, ArnyekoloFenyHelyeY, ArnyekoloFenyHelyeZ;  // light 1 position
+extern float ArnyekoloFenyIdeX, ArnyekoloFenyIdeY, ArnyekoloFenyIdeZ;        // light 1 aim
+extern uint8_t ModellekNullbanSpecialisArnyeklehete;  // shadow maps allowed
+extern uint8_t DuplaArnyek;              // second shadow light
+extern uint8_t VetettArnyekLehete, VetettArnyekFrissithete;  // cast-shadow grid on, refreshed
+constexpr int ARNYEKTERKEP_MERET = 96 * 48 * 96;
+extern uint8_t ArnyekTerkep[ARNYEKTERKEP_MERET];  // cell (i, j, k) at i*4608 + j*96 + k
+extern float arnyekkozpX, arnyekkozpY, arnyekkozpZ;  // grid centre, cell (48, 24, 48)
+
 // ---- set up by engine initialisation ---------------------------------------------
 extern uint32_t shaderTexture[1];                   // [0]: the 1-D cel ramp texture
 extern uint8_t Lathatosagiinfoch[8192];             // immediate path's block-visibility stack

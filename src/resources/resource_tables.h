@@ -113,6 +113,17 @@ extern char betoltottexturaknevei[MAX_TEXTURANEV][256];
 extern uint32_t osszescachelttextura;                 // last slot in use (starts at 16)
 extern uint32_t altalanostalajtexturaszama;           // general ground texture slot
 
+// ---- texture files ---------------------------------------------------------
+extern uint8_t* KepPixelek;          // pixels of the last TGA read (RGB or RGBA)
+extern uint32_t TGAwidth, TGAheight; // its size
+extern uint8_t tgafejlec[12];        // the TGA's first 12 bytes
+extern uint8_t TGAheader[6];         // the next 6: width, height, depth, descriptor
+extern const uint8_t FejlecNTTGA[12]; // uncompressed true-colour TGA
+extern const uint8_t FejlecTTGA[12];  // run-length encoded true-colour TGA
+extern uint32_t kepmereta;           // header-size field of the last BMP read
+extern uint8_t BUGFIX_nincsmipmap;   // build switch: mipmapped filters on the software renderer too
+extern uint8_t tdfx_gammacontrol;    // build switch: double the texture contrast
+
 // ---- ground grid -----------------------------------------------------------
 constexpr int TALAJ_MERET = 1024;
 extern uint8_t talaj[TALAJ_MERET * TALAJ_MERET][4];   // height, red, green, blue

@@ -1,5 +1,10 @@
-// Hero control: the player-steered model, its walking, jumping and swimming.
+// Hero control: the controllable hero, its walking, jumping and swimming,
+// and its swimming and first-person automata.
 #pragma once
 
 // One hero step.
 void FohosIranyit();
+// Swimming automaton, run once per frame.
+void UszasAutomata();
+// First-person view automaton, run once per frame.
+void FPSNezetAutomata();

@@ -13,6 +13,7 @@
 #include "core/core_globals.h"
 #include "core/input.h"
 #include "render/event_pump.h"
+#include "test_support.h"
 #include "world/world_state.h"
 
 namespace {
@@ -95,6 +96,7 @@ TEST(SpecialKeys, CodesOutsideTheTableChangeNothing) {
 }
 
 TEST(SpecialKeys, F5LatchLastsUntilTheNextPass) {
+    vxtest::ensureGLWindow();  // a pass draws a frame
     clearKeys();
     GombMegnyom(5, 0, 0);
     GombElenged(5, 0, 0);

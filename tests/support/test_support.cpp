@@ -17,6 +17,13 @@
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The engine's tables are large static arrays; the leak check at exit scans
+// them all and takes seconds per process, also for gtest's test listing,
+// which ctest runs without the test environment.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+#endif
+
 namespace vxtest {
 
 RunTree::RunTree() {

@@ -1,0 +1,251 @@
+// The frame function: one whole engine frame. It runs the world steps,
+// removes one unpacked file, pumps X events, fades the tint, measures the
+// frame rate, sets up the view and the light-1 matrix, draws, swaps.
+#include "render/frame.h"
+
+#include <cmath>
+
+#include <GL/glew.h>
+#include <GL/freeglut.h>
+
+#include "core/console.h"
+#include "core/core_globals.h"
+#include "render/event_pump.h"
+#include "render/model_pass.h"
+#include "render/overlays.h"
+#include "render/post_processing.h"
+#include "render/projection.h"
+#include "render/render_state.h"
+#include "render/texts.h"
+#include "resources/unpacked_queue.h"
+#include "world/animation.h"
+#include "world/cameras.h"
+#include "world/hero.h"
+#include "world/instances.h"
+#include "world/particles.h"
+#include "world/physics.h"
+#include "world/walk_orders.h"
+#include "world/world_state.h"
+
+// ---- globals -----------------------------------------------------------------------
+double (*vx_frameClock)() = jelenlegi_ido;
+void (*vx_frameTrace)(const char* step) = nullptr;
+
+// ---- local helpers -----------------------------------------------------------------
+
+static inline void step(const char* name) {
+    if (vx_frameTrace) vx_frameTrace(name);
+}
+
+// One tint channel towards its target. The step uses the speed's magnitude:
+// a negative speed (a jump request, or a value from "engine.in") would
+// otherwise push the channel away from its target on every frame.
+static void fadeChannel(float& c, float t, double stepSize) {
+    if (c == t) return;
+    if (t > c) c = static_cast<float>(c + stepSize);
+    if (c > t) c = static_cast<float>(c - stepSize);  // takes back an overshoot
+}
+
+// Sky models 3, 4 and 5 sit at the eye, pulled back along the view.
+static void placeSky() {
+    const float Y = yrot / 180.0f * 3.14f;
+    const float X = xrot / 180.0f * 3.14f;
+    for (uint32_t m = 3; m <= 5; ++m)
+        Modellhelye(m, static_cast<float>(kameraz - std::cos(Y) * std::cos(X)),
+                    static_cast<float>(-kameray),
+                    static_cast<float>(kamerax + 0.2f * std::sin(Y) * std::cos(X)));
+}
+
+// ---- the frame's own steps ---------------------------------------------------------
+
+// Cast-shadow grid: centre on the eye; with refresh on, every second frame a
+// marked cell fades (v - 64 while that stays negative as a signed byte, else
+// 0), so a mark lasts a few frames.
+void vx_castShadowGridStep() {
+    if (!VetettArnyekLehete) return;
+    arnyekkozpX = static_cast<float>(-kamerax);
+    arnyekkozpY = static_cast<float>(-kameray);
+    arnyekkozpZ = static_cast<float>(-kameraz);
+    if (!VetettArnyekFrissithete) return;
+    if (++cachetorolframe <= 1) return;
+    cachetorolframe = 0;
+    for (int i = 0; i < ARNYEKTERKEP_MERET; ++i) {
+        const uint8_t v = ArnyekTerkep[i];
+        if (v == 0) continue;
+        const uint8_t aged = static_cast<uint8_t>(v - 64);
+        ArnyekTerkep[i] = static_cast<int8_t>(aged) < 0 ? aged : 0;
+    }
+}
+
+// Screen tint: red, green, blue each one step of 0.2 / fpss x |speed|.
+void vx_tintFade() {
+    const double stepSize = 0.2 / fpss * std::fabs(renderelesszinevalt);
+    fadeChannel(renderelessziner, renderelesszinerlesz, stepSize);
+    fadeChannel(renderelesszineg, renderelesszineglesz, stepSize);
+    fadeChannel(renderelesszineb, renderelesszineblesz, stepSize);
+}
+
+// fps = (N + 1) / time of the last N + 2 frames, measured every N + 2 frames;
+// the clock is read only then. fpss is fps clamped, on every frame.
+void vx_measureFrameRate() {
+    if (ennyitvarfpsszamelott == 0) ennyitvarfpsszamelott = 1;
+    const uint32_t n = ennyitvarfpsszamelott;
+    const uint32_t k = idofpsszamit++;
+    if (k > n) {
+        idofpsszamit = 0;
+        mostido = vx_frameClock();
+        if (regiido < 1.0) regiido = mostido - 0.2;  // first measurement of the run
+        if (mostido - regiido != 0.0) {
+            fps = (n + 1) / (mostido - regiido);
+            benchmarkfps = fps;
+        }
+        regiido = mostido;
+    }
+    fpss = fps;
+    if (fpss < MinFPS) fpss = MinFPS;
+    if (fpss > MaxFPS) fpss = MaxFPS;
+}
+
+// Cel coordinates are refreshed less often the faster the frames come.
+void vx_celRefreshInterval() {
+    static const struct { double above; uint32_t interval; } rows[] = {
+        {40, 4},   {60, 5},   {70, 6},   {100, 8},  {140, 10}, {190, 12},
+        {240, 16}, {300, 26}, {400, 30}, {600, 40}, {800, 60}, {1000, 80},
+    };
+    CellShadingIdo = 3;
+    for (const auto& r : rows)
+        if (fps > r.above) CellShadingIdo = r.interval;
+    if (++CellShadingEltelt > CellShadingIdo) CellShadingEltelt = 0;
+}
+
+// ---- public functions --------------------------------------------------------------
+
+// One whole engine frame.
+void BrvoMindentRenderel() {
+    // World steps.
+    step("cast-shadow grid");
+    vx_castShadowGridStep();
+    step("KarakterekMozgatC");
+    KarakterekMozgatC();
+    if (utkozesekbe) {
+        step("MindenUtkozes");
+        MindenUtkozes();
+    }
+    step("unpacked-file removal");
+    vx_removeOldestUnpacked();
+    step("UszasAutomata");
+    UszasAutomata();
+    step("FPSNezetAutomata");
+    FPSNezetAutomata();
+    step("LinkelesAutomata");
+    LinkelesAutomata();
+    if (reszecskekbe) {
+        step("ReszecskeSokszogCiklus");
+        ReszecskeSokszogCiklus();
+    }
+    step("MindenMozgasElvegez");
+    MindenMozgasElvegez();
+
+    step("frame stamp");
+    if (++fenyszamlalo == 255) fenyszamlalo = 0;
+
+    // Without an X connection (no display opened) there is nothing to pump.
+    if (displaydd) {
+        step("event pump");
+        vx_pumpEvents();
+    }
+
+    step("tint fade");
+    vx_tintFade();
+    step("frame rate");
+    vx_measureFrameRate();
+
+    step("felkeszit");
+    const int32_t s = vx_renderSquareSize();
+    felkeszit();
+    if (LehetHDR == 255)
+        glViewport(0, 0, felbontasx, felbontasy);
+    else
+        glViewport(0, 0, s, s);
+
+    step("sky");
+    placeSky();
+    step("cel interval");
+    vx_celRefreshInterval();
+
+    step("shadow switches");
+    vx_savedShadowMapSwitch = ModellekNullbanSpecialisArnyeklehete;
+    if (LehetHDR == 255) ModellekNullbanSpecialisArnyeklehete = 0;
+    if (texturazokEgymenetben <= 3) DuplaArnyek = 0;
+
+    // The eye passes through 32-bit floats here, once per frame.
+    const float eyeX = static_cast<float>(-kamerax);
+    const float eyeY = static_cast<float>(-kameray);
+    const float eyeZ = static_cast<float>(kameraz);
+    const float savedX = xrot, savedZ = zrot, savedY = yrot;
+    elsoArnyekRendereles = 0;
+
+    // Light-1 view: the limb drawer takes its cel-shading frame from it.
+    if (fenyiranyoscell) {
+        step("light view");
+        KameraIdeUsztatAtmenetiAzonnal(ArnyekoloFenyHelyeX, ArnyekoloFenyHelyeY,
+                                       ArnyekoloFenyHelyeZ, ArnyekoloFenyIdeX,
+                                       ArnyekoloFenyIdeY, ArnyekoloFenyIdeZ);
+        felkeszit_marad();
+        glGetFloatv(GL_MODELVIEW_MATRIX, FenyMatrixMD);
+        xrot = savedX;
+        zrot = savedZ;
+        yrot = savedY;
+        Kamerahelye(eyeX, eyeY, eyeZ);
+        felkeszit_marad();
+    }
+
+    // With the cel refresh held, the model pass sees a counter of 0.
+    const uint32_t celCounter = CellShadingEltelt;
+    if (CellShadingFrissitesLetiltva) CellShadingEltelt = 0;
+    step("model pass");
+    vx_modelPass();
+    CellShadingEltelt = celCounter;
+    ModellekNullbanSpecialisArnyeklehete = vx_savedShadowMapSwitch;
+
+    if (reszecskekbe) {
+        step("ReszecskekFeldolgoz");
+        ReszecskekFeldolgoz(false);
+    }
+    step("post-processing");
+    vx_postProcessFrame();
+    if (TexturabaRenderelj != 0) {
+        step("render to texture");
+        brvoUtomuveletGLszakasz(19);
+    }
+
+    // The overlay pass pushes the 2-D projection and model-view and leaves
+    // them for the texts; pop back to the depth found here, so the stacks
+    // stay balanced whatever the 2-D passes pushed.
+    GLint projDepth = 1, viewDepth = 1;
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &projDepth);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &viewDepth);
+    step("AtfedesekMegjelenit");
+    AtfedesekMegjelenit();
+    step("EgyeniSzovegekFeldolgoz");
+    EgyeniSzovegekFeldolgoz();
+
+    step("state reset");
+    GLint depth = 0;
+    glMatrixMode(GL_PROJECTION);
+    for (glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &depth); depth > projDepth; --depth)
+        glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    for (glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth); depth > viewDepth; --depth)
+        glPopMatrix();
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    // A frame rendered into a texture is not shown.
+    if (TexturabaRenderelj == 0) {
+        step("swap");
+        glutSwapBuffers();
+    }
+}

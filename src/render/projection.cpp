@@ -1,0 +1,94 @@
+// Projection and camera transform: puts OpenGL into the engine's 3-D view
+// (65 degree perspective, pitch/yaw/roll, eye translation) and picks the
+// viewport of the current render target. Also the special-colour setters.
+#include "render/projection.h"
+
+#include <GL/glew.h>
+#include <GL/glu.h>
+
+#include "core/core_globals.h"
+#include "render/render_state.h"
+#include "resources/resource_tables.h"
+#include "world/world_state.h"
+
+// ---- local helpers ---------------------------------------------------------------
+
+// Viewport of a new picture: the fixed shadow square, else the whole window.
+static void vx_pictureViewport() {
+    if (specialisnemxyminoseglehet)
+        glViewport(0, 0, 512, 512);
+    else
+        glViewport(0, 0, felbontasx, felbontasy);
+}
+
+// Projection and camera; leaves the model-view matrix current.
+static void vx_loadView() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // Aspect of the window even when drawing into the square: the composite
+    // stretches the square back to the screen's shape.
+    gluPerspective(65.0, static_cast<double>(felbontasx) / static_cast<double>(felbontasy),
+                   0.02, 5000.0);
+
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+
+    if (xrot != 0.0f) glRotatef(xrot, 1.0f, 0.0f, 0.0f);
+    if (yrot != 0.0f) glRotatef(yrot, 0.0f, 1.0f, 0.0f);
+    // Roll turns about the diagonal (0, 1, 1), not the view axis; glRotate
+    // normalises it. Scenes and camera paths are made for this.
+    if (zrot != 0.0f) glRotatef(zrot, 0.0f, 1.0f, 1.0f);
+    glTranslatef(static_cast<float>(kamerax), static_cast<float>(kameray),
+                 static_cast<float>(kameraz));
+}
+
+// ---- public functions ------------------------------------------------------------
+
+// Edge of the lower-left render square.
+int32_t vx_renderSquareSize() {
+    return felbontasy < RENDERELESPRECIZITAS ? felbontasy : RENDERELESPRECIZITAS;
+}
+
+// Starts a new picture: viewport, clear, projection, camera.
+void felkeszit() {
+    vx_pictureViewport();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    vx_loadView();
+}
+
+// The same view without clearing, then the render viewport.
+void felkeszit_marad() {
+    vx_pictureViewport();
+    vx_loadView();
+    if (LehetHDR == 255) {
+        glViewport(0, 0, felbontasx, felbontasy);
+    } else if (specialisnemxyminoseglehet) {
+        glViewport(0, 0, 512, 512);
+    } else {
+        const int32_t s = vx_renderSquareSize();
+        glViewport(0, 0, s, s);
+    }
+}
+
+// Special tint on. Model numbers come from scripts and "engine.in"
+// (through model deletion): numbers outside the table are ignored.
+void ModellSpecialisSzinezes(int32_t model, float r, float g, float b) {
+    if (model < 0 || model >= MAX_MODELL) return;
+    modellekSpecialisSzinezes[model] = 1;
+    modellekSpecialisSzinezesR[model] = r;
+    modellekSpecialisSzinezesG[model] = g;
+    modellekSpecialisSzinezesB[model] = b;
+}
+
+// Special tint off; the stored colour is cleared.
+void ModellSpecialisSzinezesTorol(int32_t model) {
+    if (model < 0 || model >= MAX_MODELL) return;
+    modellekSpecialisSzinezes[model] = 0;
+    modellekSpecialisSzinezesR[model] = 0.0f;
+    modellekSpecialisSzinezesG[model] = 0.0f;
+    modellekSpecialisSzinezesB[model] = 0.0f;
+}

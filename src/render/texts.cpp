@@ -1,0 +1,5 @@
+// On-screen texts (the per-frame pass; not written yet).
+#include "render/texts.h"
+
+// The per-frame text pass.
+void EgyeniSzovegekFeldolgoz() {}

@@ -1,0 +1,71 @@
+// Texture slot cache: the first request for a file name loads it into the
+// next slot, every later request returns that slot. The setters put cached
+// slots on the general ground, a ground cell, a limb's layers and the sky.
+#include "resources/texture_cache.h"
+
+#include <cstring>
+
+#include "resources/resource_tables.h"
+#include "resources/texture_files.h"
+
+// Slot of a texture file, loading it on first use. Names shorter than three
+// characters, and new names once the name table is full, give slot 0.
+uint32_t ModellTexturaFelcachel(const char* name) {
+    if (!name) return 0;
+    char key[256];
+    size_t len = strnlen(name, sizeof(key) - 1);
+    memcpy(key, name, len);
+    key[len] = '\0';
+    if (len < 3) return 0;
+
+    // The engine's own slots take part in the search; names exist only up
+    // to the last entry of the name table.
+    uint32_t last = osszescachelttextura < MAX_TEXTURANEV - 1 ? osszescachelttextura : MAX_TEXTURANEV - 1;
+    for (uint32_t slot = 1; slot <= last; ++slot)
+        if (strcmp(betoltottexturaknevei[slot], key) == 0) return slot;
+
+    if (osszescachelttextura >= MAX_TEXTURANEV - 1) return 0;  // no room for another name
+    uint32_t slot = ++osszescachelttextura;
+    TexturaBetolt(name, slot);  // a failed load keeps the slot and the name
+    memcpy(betoltottexturaknevei[slot], key, len + 1);
+    return slot;
+}
+
+// Caches the texture and makes it the general ground texture.
+uint32_t AltalanosTalajTextura(const char* name) {
+    altalanostalajtexturaszama = ModellTexturaFelcachel(name);
+    return altalanostalajtexturaszama;
+}
+
+// Caches the texture and gives it to ground cell (i, j); cells outside the
+// grid are ignored (slot 0, nothing loaded).
+uint32_t TalajTexturaItt(const char* name, int i, int j) {
+    if (i < 0 || i >= TALAJ_MERET || j < 0 || j >= TALAJ_MERET) return 0;
+    uint32_t slot = ModellTexturaFelcachel(name);
+    talajtex[i * TALAJ_MERET + j] = static_cast<uint16_t>(slot);
+    return slot;
+}
+
+// Puts a cached slot into word `word` of limb l of model m (limb 0: all limbs).
+static void setLimbTexture(int m, int l, const char* name, int word) {
+    if (m < 0 || m >= MAX_MODELL || l < 0 || l >= MAX_LIMB) return;
+    uint32_t slot = ModellTexturaFelcachel(name);
+    if (l == 0) {
+        for (int k = 0; k < MAX_LIMB; ++k) ModellekLimbTulajdonsagaiO[m][k][word] = slot;
+    } else {
+        ModellekLimbTulajdonsagaiO[m][l][word] = slot;
+    }
+}
+
+// Layer-1 texture of limb l of model m; limb 0 means every limb.
+void LimbTexturaz(int m, int l, const char* name) { setLimbTexture(m, l, name, 5); }
+
+// Layer-2 texture of limb l of model m; limb 0 means every limb.
+void LimbTexturaz2(int m, int l, const char* name) { setLimbTexture(m, l, name, 7); }
+
+// Limb 1 of the three sky models 3, 4 and 5 gets the texture.
+void EgboltTexturaz(const char* name) {
+    LimbTexturaz(3, 1, name);
+    LimbTexturaz(4, 1, name);
+    LimbTexturaz(5, 1, name);
+}

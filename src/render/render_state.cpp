@@ -1,6 +1,8 @@
 // Definitions of the renderer's global state (see render_state.h).
 #include "render/render_state.h"
 
+#include <cstring>
+
 uint32_t JelenlegiModell = 0, JelenlegiLimb = 0;
 uint8_t Alphablendelj = 0;
 float AlphablendeljErtek = 0.0f;
@@ -68,3 +70,12 @@ uint32_t shaderTexture[1] = {0};
 uint8_t Lathatosagiinfoch[8192];
 uint8_t van_pbuffer = 0;
 uint32_t FeketeTexturaMt = 0, FeherTexturaMt = 0;
+
+// limb drawer
+uint8_t utoljarafenyszamolva[MAX_MODELL][MAX_LIMB];
+[[maybe_unused]] static const bool vx_stampsCleared = (std::memset(utoljarafenyszamolva, 0xFF, sizeof utoljarafenyszamolva), true);
+int32_t osszeslathatosag = 1;
+float KorvonalSzine[3] = {0.0f, 0.0f, 0.0f};
+uint8_t VanOnarnyekIs = 0;
+uint8_t Arnyekolhato = 0;
+float MinimumFenyero = 0.4f;

@@ -79,3 +79,13 @@ extern uint32_t shaderTexture[1];                   // [0]: the 1-D cel ramp tex
 extern uint8_t Lathatosagiinfoch[8192];             // immediate path's block-visibility stack
 extern uint8_t van_pbuffer;                         // off-screen shadow buffer in use
 extern uint32_t FeketeTexturaMt, FeherTexturaMt;    // slots of the black and white textures
+
+// ---- limb drawer --------------------------------------------------------------------
+// Frame stamp of the last cel refresh of each model's limb (255: never; the
+// stamp itself runs 0..254), so that clones of one source share one refresh.
+extern uint8_t utoljarafenyszamolva[MAX_MODELL][MAX_LIMB];
+extern int32_t osszeslathatosag;                    // index into the stack below
+extern float KorvonalSzine[3];                      // outline colour (black)
+extern uint8_t VanOnarnyekIs;                       // self-shadowing polygon offsets
+extern uint8_t Arnyekolhato;                        // grey shading by vertex colour
+extern float MinimumFenyero;                        // darkest grey of grey shading

@@ -1,5 +1,11 @@
 // View boxes of models and pool blocks, the view test and the line of fire.
-// Not written yet: the body below is empty.
+// Not written yet: placeholder bodies.
 #include "world/visibility.h"
 
 void ModellLathatosagUjraszamolKonkret(uint32_t) {}
+
+// Until the test exists every box counts as visible, so nothing is culled.
+int latszikEezaHely(float, float, float, float, float, float,
+                    float, float, float, float, float, float) {
+    return 1;
+}

@@ -274,8 +274,7 @@ TEST_F(Loader, MirrorTextureKeywords) {
     }
 }
 
-// Runs once the texture slot cache is built (it hands out no slots yet).
-TEST_F(Loader, DISABLED_TextureLines) {
+TEST_F(Loader, TextureLines) {
     const std::string tc = block("texcoords", {"0, 0,", "1, 0,", "0, 1,"});
     load("one.tga\n" + triangle() + tc +                            // limb 1: line before the first block
              "two_MULTI_.tga\ntwo.bmp\n" + triangle() +              // limb 2: both layers

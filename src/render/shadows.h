@@ -1,0 +1,9 @@
+// Shadow lights, per-model shadow switches, shadow-map projection, planar
+// shadows and the cast-shadow voxel grid.
+#pragma once
+
+// Stamps the shadow of a world point (engine coordinates, z negated) into the
+// voxel grid; only the first three arguments are read.
+void SokszogArnyekHozzaad(float x, float y, float z, float, float, float, float, float, float);
+// Cel factor of a point in the voxel grid: 0.1 in a marked cell, else 1.0.
+float vx_arnyekTerkepTenyezo(float x, float y, float z);

@@ -1,0 +1,31 @@
+// contentgen: writes every generated asset under the given DATA folder and,
+// when a second path is given, the contact sheet PNG there.
+// Usage: contentgen <DATA folder> [contact sheet.png]
+#include "content.h"
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <DATA folder> [contact_sheet.png]\n", argv[0]);
+        return 2;
+    }
+    cg::Output out;
+    out.data = argv[1];
+    if (!cg::makeDataFolders(out.data)) {
+        std::fprintf(stderr, "contentgen: cannot create the folders under %s\n", out.data.c_str());
+        return 1;
+    }
+    try {
+        cg::generateEngineFiles(out);
+        cg::generateLandscape(out);
+        cg::generateLoadingScreen(out);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "contentgen: %s\n", e.what());
+        return 1;
+    }
+    if (argc >= 3 && !cg::writeContactSheet(argv[2], out.sheet)) out.failed.push_back(argv[2]);
+    for (const std::string& f : out.failed) std::fprintf(stderr, "contentgen: could not write %s\n", f.c_str());
+    return out.failed.empty() ? 0 : 1;
+}

@@ -3,3 +3,6 @@
 #include "render/draw_settings.h"
 
 void PolygonkezelesiTechnikaEllenoriz(uint32_t) {}
+void HaromszogTruformIndit(int32_t) {}
+void HaromszogTruformLekapcsol() {}
+void transposeMatrix(float*) {}

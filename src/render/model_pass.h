@@ -2,5 +2,39 @@
 // shadow-map capture, depth of field, terrain hooks and the per-limb steps.
 #pragma once
 
+#include <cstdint>
+
+// The sorted draw list of one frame (entries live in ModellekSzamaFeloptim
+// and ModellekTavolsagaFeloptim).
+struct vxDrawPlan {
+    int n;      // models listed
+    int total;  // n plus one copy per shadow-map caster
+    int B;      // index of the first caster copy (n without copies)
+};
+
+// Calls of the pass into post-processing and terrain drawing; tests replace
+// them to record the order of the pass's steps.
+struct vxPassHooks {
+    void (*post)(int32_t code);
+    void (*terrain)(char pass);
+};
+extern vxPassHooks vx_passHooks;
+
+// Sort key of a squared distance: truncated toward zero, low 32 bits.
+int32_t vx_distanceKey(float d2);
+// True when m draws into the shadow map this frame.
+bool vx_isCaster(uint32_t m);
+// Builds, sorts and extends the draw list (no GL); also records which
+// depth-of-field models are in focus.
+vxDrawPlan vx_buildDrawList();
+// True when entry k is drawn only into the shadow map.
+bool vx_isCaptureEntry(const vxDrawPlan& plan, int k);
+// Limbs 1..L of model m in drawing order; returns L (0 when none).
+int vx_limbOrder(uint32_t m, uint32_t* order);
+// Depth-of-field state step for the next drawn model: returns how many blur
+// steps to run before drawing it (state 0 none blurred yet, 1 blurred models
+// drawn, 2 blur applied).
+int vx_dofStep(uint8_t& state, bool blurred, int32_t blurSteps);
+
 // Builds and sorts the draw list and draws it, then closes the pass.
 void vx_modelPass();

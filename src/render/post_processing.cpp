@@ -9,3 +9,5 @@ void brvoUtomuveletGLszakasz(int32_t) {}
 // The frame's post section.
 void vx_postProcessFrame() {}
 void ModellDofParam(uint32_t, bool, uint8_t, uint8_t) {}
+// Off-screen buffer switch.
+void PBufferKepCsere(bool) {}

@@ -1,6 +1,6 @@
 // Post-processing: render targets, numbered post steps (viewport reset,
-// shadow-map copies, blur, render-to-texture copy), the glow ring and the
-// composite of the rendered square onto the window.
+// shadow-map copies, blur, render-to-texture copy), the glow ring, the
+// composite of the rendered square onto the window and the off-screen buffer.
 #pragma once
 
 #include <cstdint>
@@ -14,3 +14,5 @@ void brvoUtomuveletGLszakasz(int32_t code);
 void vx_postProcessFrame();
 // Sets whether model m may be blurred by depth of field and its two distances.
 void ModellDofParam(uint32_t model, bool on, uint8_t focus, uint8_t second);
+// Switches rendering into (true) or out of (false) the off-screen buffer.
+void PBufferKepCsere(bool on);

@@ -79,3 +79,35 @@ float KorvonalSzine[3] = {0.0f, 0.0f, 0.0f};
 uint8_t VanOnarnyekIs = 0;
 uint8_t Arnyekolhato = 0;
 float MinimumFenyero = 0.4f;
+
+// shadows: light 2 and the depth textures
+float ArnyekoloFenyHelyeX2 = 0.0f, ArnyekoloFenyHelyeY2 = 0.0f, ArnyekoloFenyHelyeZ2 = 0.0f;
+float ArnyekoloFenyIdeX2 = 0.0f, ArnyekoloFenyIdeY2 = 0.0f, ArnyekoloFenyIdeZ2 = 0.0f;
+uint32_t ArnyekTextura = 0, ArnyekTextura2 = 0;
+
+// model pass
+uint32_t ModellekSzamaFeloptim[VX_DRAWLIST_MAX];
+int32_t ModellekTavolsagaFeloptim[VX_DRAWLIST_MAX];
+float Maximumlathatosag = 400.0f;
+uint8_t DOF_vane = 1;
+int32_t DOFelmosas = 1;
+uint8_t SPEC_DOUBLE_TALAJ_ALPHA_FIX = 1;
+uint8_t SpecialisVetettArnyekFrissitesLetiltva = 0;
+uint8_t pbufferthasznalnikellazarnyekokhoz = 0;
+float ArnyekRenderelesAlapszinR = 0.86f, ArnyekRenderelesAlapszinG = 0.86f, ArnyekRenderelesAlapszinB = 0.86f;
+float FenyMatrixPJ[16], FenyMatrixPJ2[16], FenyMatrixMD2[16];
+float KameraMatrixPJ[16], KameraMatrixMD[16], KameraMatrixPJ2[16], KameraMatrixMD2[16];
+float EredmenyMatrix[16], EredmenyMatrix2[16], EredmenyMatrix22[16];
+uint8_t ezenMostNehogyDOFlegyen[MAX_MODELL];
+uint8_t TILOSRENDERELNI = 0;
+uint8_t TILOS_ARNYALNI = 1;
+
+// per-limb steps
+uint8_t optTrueformBekapcs = 1;
+float trueformMaxTav = 15.0f;
+uint8_t failsafetrueform_nincsvpuf = 1;
+uint8_t ModellekNullbanArnyeklehete = 1;
+uint8_t NULLBAN_VETETTARNYEK_VOLUMENEK_NINCSALPHA = 1;
+float vetettarnyekokmaxlatotav = 48.0f;
+float ArnyekREV2szinR = 0.4f, ArnyekREV2szinG = 0.4f, ArnyekREV2szinB = 0.4f;
+uint8_t fuzottmod = 0;

@@ -89,3 +89,37 @@ extern float KorvonalSzine[3];                      // outline colour (black)
 extern uint8_t VanOnarnyekIs;                       // self-shadowing polygon offsets
 extern uint8_t Arnyekolhato;                        // grey shading by vertex colour
 extern float MinimumFenyero;                        // darkest grey of grey shading
+
+// ---- shadows: light 2 and the depth textures -------------------------------------
+extern float ArnyekoloFenyHelyeX2, ArnyekoloFenyHelyeY2, ArnyekoloFenyHelyeZ2;  // light 2 position
+extern float ArnyekoloFenyIdeX2, ArnyekoloFenyIdeY2, ArnyekoloFenyIdeZ2;        // light 2 aim
+extern uint32_t ArnyekTextura, ArnyekTextura2;  // depth textures of shadow light 1 and 2 (GL names)
+
+// ---- model pass: draw list, shadow capture, depth of field -----------------------
+// Twice the model count: every listed model plus one copy per shadow-map caster.
+constexpr int VX_DRAWLIST_MAX = 2 * MAX_MODELL;
+extern uint32_t ModellekSzamaFeloptim[VX_DRAWLIST_MAX];    // model numbers
+extern int32_t ModellekTavolsagaFeloptim[VX_DRAWLIST_MAX]; // sort keys
+extern float Maximumlathatosag;              // view distance
+extern uint8_t DOF_vane;                     // depth of field on
+extern int32_t DOFelmosas;                   // blur steps of the depth-of-field blur
+extern uint8_t SPEC_DOUBLE_TALAJ_ALPHA_FIX;  // terrain in passes 5, 0, 1 instead of 3
+extern uint8_t SpecialisVetettArnyekFrissitesLetiltva;  // keep the last shadow map
+extern uint8_t pbufferthasznalnikellazarnyekokhoz;     // shadow maps into the off-screen buffer
+extern float ArnyekRenderelesAlapszinR, ArnyekRenderelesAlapszinG, ArnyekRenderelesAlapszinB;
+extern float FenyMatrixPJ[16], FenyMatrixPJ2[16], FenyMatrixMD2[16];
+extern float KameraMatrixPJ[16], KameraMatrixMD[16], KameraMatrixPJ2[16], KameraMatrixMD2[16];
+extern float EredmenyMatrix[16], EredmenyMatrix2[16], EredmenyMatrix22[16];
+extern uint8_t ezenMostNehogyDOFlegyen[MAX_MODELL];  // 1 = in focus this frame
+extern uint8_t TILOSRENDERELNI;              // 1 for a shadow-capture entry
+extern uint8_t TILOS_ARNYALNI;               // 0 for a shadow-capture entry
+
+// ---- per-limb steps --------------------------------------------------------------
+extern uint8_t optTrueformBekapcs;           // curved-triangle tessellation of models on
+extern float trueformMaxTav;                 // tessellation distance
+extern uint8_t failsafetrueform_nincsvpuf;   // tessellated limbs not from vertex buffers
+extern uint8_t ModellekNullbanArnyeklehete;  // planar shadows allowed
+extern uint8_t NULLBAN_VETETTARNYEK_VOLUMENEK_NINCSALPHA;  // planar shadows opaque
+extern float vetettarnyekokmaxlatotav;       // planar shadows only nearer than this
+extern float ArnyekREV2szinR, ArnyekREV2szinG, ArnyekREV2szinB;  // receiver shadow grey
+extern uint8_t fuzottmod;                    // drawer polygon mode, 0 after each limb

@@ -5,3 +5,6 @@
 void SokszogArnyekHozzaad(float, float, float, float, float, float, float, float, float) {}
 
 float vx_arnyekTerkepTenyezo(float, float, float) { return 1.0f; }
+
+void ArnyekTexturaKicserelSzinesBindelesre() {}
+void SzinesBindelesKicserelArnyekTexturara() {}

@@ -7,3 +7,7 @@
 void SokszogArnyekHozzaad(float x, float y, float z, float, float, float, float, float, float);
 // Cel factor of a point in the voxel grid: 0.1 in a marked cell, else 1.0.
 float vx_arnyekTerkepTenyezo(float x, float y, float z);
+// Binds the coloured shadow images on units 2 (and 3) instead of the depth maps.
+void ArnyekTexturaKicserelSzinesBindelesre();
+// Binds the depth maps on units 2 (and 3) again.
+void SzinesBindelesKicserelArnyekTexturara();

@@ -84,3 +84,5 @@ double atmeretezvalx = 1.0, atmeretezvaly = 1.0, atmeretezvalz = 1.0;
 double atmeretezU = 1.0, atmeretezV = 1.0;
 float mirrornormalsx = 1.0f, mirrornormalsy = 1.0f, mirrornormalsz = 1.0f;
 double athelyezvalx = 0.0, athelyezvaly = 0.0, athelyezvalz = 0.0;
+
+uint8_t VanBetoltottTalaj = 0;

@@ -143,3 +143,6 @@ extern double atmeretezvalx, atmeretezvaly, atmeretezvalz;
 extern double atmeretezU, atmeretezV;
 extern float mirrornormalsx, mirrornormalsy, mirrornormalsz;
 extern double athelyezvalx, athelyezvaly, athelyezvalz;
+
+// ---- landscape ---------------------------------------------------------------
+extern uint8_t VanBetoltottTalaj;      // a landscape is loaded

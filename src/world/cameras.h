@@ -1,5 +1,5 @@
-// Cameras: eye placement, glides towards a target, the follow modes and
-// the free diagnostic camera.
+// Cameras: eye placement, glides towards a target, the follow modes, the
+// free diagnostic camera and the look-angle computation.
 #pragma once
 
 // Puts the eye at (x, y, z) at once; look-at point, targets and angles stay.
@@ -7,6 +7,10 @@ void Kamerahelye(float x, float y, float z);
 // Jumps the eye to (x, y, z) looking at (nx, ny, nz), leaving the glide
 // state as it was; the eye and the angles keep their new values.
 void KameraIdeUsztatAtmenetiAzonnal(float x, float y, float z, float nx, float ny, float nz);
+// Look angles (pitch, yaw, roll) from the first point to the second; the
+// first point's x and both y values come negated, as the camera stores them.
+void InnetOdaNez(float x1, float y1, float z1, float x2, float y2, float z2,
+                 float& pitch, float& yaw, float& roll);
 // One step of the free diagnostic camera.
 void KameraIranyit();
 // One step of the general camera.

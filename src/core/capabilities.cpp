@@ -221,8 +221,9 @@ void VSync(int interval) {
     GLXDrawable drawable = glXGetCurrentDrawable();
     if (!display || !drawable) return;
 
-    // The server's list, not the client library's: a client-side entry
-    // point for an extension the server lacks can fail or crash.
+    // The display's usable list (client and server both), not the client
+    // library's alone: an entry point for an extension that the server
+    // lacks can raise an X error or crash.
     const char* list = glXQueryExtensionsString(display, DefaultScreen(display));
     switch (vx_chooseSwapControl(list, interval)) {
     case vxSwapControl::Ext:

@@ -51,7 +51,7 @@ void vx_writeCapabilityFlags(const vxCapabilityFlags& flags);
 // Initialises the extension library once per process; later calls do nothing.
 void vx_initExtensionLibrary();
 
-// Picks the swap-control extension for an interval from a GLX extension
+// Picks the swap-control extension for an interval from the display's GLX extension
 // list (space-separated names): EXT for any interval, MESA for 0 and above,
 // SGI only for intervals above 0 (it refuses 0).
 vxSwapControl vx_chooseSwapControl(const char* glxExtensions, int interval);

@@ -15,3 +15,7 @@ void EgerMozgat(int x, int y);
 void GombCacheTorol();
 void EgerMozgatAbszolut(int x, int y);
 void EgerMozgatRelativ(int dx, int dy);
+
+// Moves the pointer to (x, y) in the engine window's coordinates, the ones
+// GLUT's motion events use; mouse look re-centres through it. Tests replace it.
+extern void (*vx_warpPointer)(int x, int y);

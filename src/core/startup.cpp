@@ -1,10 +1,208 @@
-// Process start-up (in progress: allocates the pool and shuts down).
+// Process start-up: from the first instruction to the GLUT main loop, in a
+// fixed order: working directory, arguments, keyboard grab, polygon pool,
+// configuration, display mode, GL strings, callbacks, engine initialisation,
+// start-up screen and loading stage.
 #include "core/startup.h"
 
+#include <GL/glew.h>
+#include <GL/freeglut.h>
+#include <X11/Xlib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "core/capabilities.h"
+#include "core/config_file.h"
+#include "core/console.h"
+#include "core/core_globals.h"
+#include "core/cpu_variant.h"
+#include "core/display_mode.h"
+#include "core/engine_init.h"
+#include "core/input.h"
 #include "core/polygon_pool.h"
 #include "core/shutdown.h"
+#include "resources/file_layer.h"
+#include "show/loading_stage.h"
+#include "show/startup_screen.h"
 
-int vx_main(int, char**) {
+extern char** environ;
+
+namespace {
+
+constexpr int PICTURE_WIDTH = 79;
+const int pictureLines[3] = {20, 24, 21};
+
+const char* const WORKDIR_WARNING_1 =
+    "Hiba az el\xe9r\xe9si \xfat kiolvas\xe1sakor (/proc/PID/exe) vagy az \xe1tmeleti "
+    "\xe1llom\xe1nyhoz val\xf3 hozz\xe1" "f\xe9r\xe9skor (/tmp/PID_PID.txt)";
+const char* const WORKDIR_WARNING_2 =
+    "Elk\xe9pzelhet\xf5, hogy a program k\xe9ptelen lesz beolvasni a saj\xe1t \xe1llom\xe1nyait!";
+
+// One of the three console pictures: a framed band with the engine's name.
+void printPicture(int which) {
+    static const char fill[3] = {' ', '.', ':'};
+    const int lines = pictureLines[which];
+    const char* name = "v e x e l";
+    const int nameLen = static_cast<int>(strlen(name));
+    for (int row = 0; row < lines; ++row) {
+        char line[PICTURE_WIDTH + 1];
+        const bool edge = row == 0 || row == lines - 1;
+        memset(line, edge ? '=' : fill[which], PICTURE_WIDTH);
+        line[PICTURE_WIDTH] = '\0';
+        if (!edge) line[0] = line[PICTURE_WIDTH - 1] = '|';
+        if (row == lines / 2) memcpy(line + (PICTURE_WIDTH - nameLen) / 2, name, nameLen);
+        con_printf("%s\n", line);
+    }
+}
+
+// Opens the X connection the event pump reads and grabs the keyboard on its
+// root window, so that keys reach the engine whatever window has the focus.
+void openDisplay() {
+    displaydd = XOpenDisplay(nullptr);
+    if (!displaydd) {
+        con_prefix("g_Int: ");
+        con_messagePadded("Az X megjelen\xedt\xf5 nem nyithat\xf3 meg (DISPLAY)");
+        con_result(false);
+        vx_shutdown(1);
+    }
+    windowdd = DefaultRootWindow(displaydd);
+    XGrabKeyboard(displaydd, windowdd, True, GrabModeAsync, GrabModeAsync, CurrentTime);
+}
+
+void registerInputCallbacks() {
+    glutKeyboardUpFunc(GombElengedg);
+    glutJoystickFunc(JoystickIranyithat, 0);
+    glutSpecialFunc(GombMegnyom);
+    glutSpecialUpFunc(GombElenged);
+    if (!BUGFIXMIATT_EGERTELJESENLETILT) {
+        glutMotionFunc(EgerMozgat);
+        glutMouseFunc(EgerNyomkod);
+        glutPassiveMotionFunc(EgerMozgat);
+    }
+}
+
+}  // namespace
+
+// Working directory = the executable's folder, read from the link without a
+// shell or a temporary file.
+void vx_setWorkingDirectory(const char* exeLink) {
+    char path[8000];
+    const ssize_t n = readlink(exeLink, path, sizeof path - 1);
+    if (n < 0) {
+        con_printf("\x1b[H\x1b[2J");  // the screen is cleared before the warning
+        con_printf("%s \n%s\n", WORKDIR_WARNING_1, WORKDIR_WARNING_2);
+        return;
+    }
+    path[n] = '\0';
+    char* slash = strrchr(path, '/');
+    if (n == 0 || !slash) {
+        con_printf("%s\n%s\n", WORKDIR_WARNING_1, WORKDIR_WARNING_2);
+        return;
+    }
+    slash[1] = '\0';  // the folder keeps its trailing '/'
+    if (chdir(path) != 0) con_printf("%s\n%s\n", WORKDIR_WARNING_1, WORKDIR_WARNING_2);
+}
+
+// Argument 1 is compared exactly; argument 0 is kept in exepath.
+vxStartArgs vx_parseArguments(int argc, char** argv) {
+    vxStartArgs args = {true, false};
+    if (argc >= 2 && argv[1]) {
+        if (strcmp(argv[1], "CHAIN") == 0) {
+            args.chained = true;
+            args.picture = false;
+        } else if (strcmp(argv[1], "NOLOGO") == 0) {
+            args.picture = false;
+        }
+    }
+    snprintf(exepath, sizeof exepath, "%s", argc >= 1 && argv[0] ? argv[0] : "");
+    return args;
+}
+
+// Starts the tool with no shell and waits for it.
+void truformBekapcsolRegistry() {
+    static const char tool[] = "../DATA/config/TruformTurnOn.exe";
+    if (!FileLetezikE(tool)) return;
+    char arg0[sizeof tool];
+    memcpy(arg0, tool, sizeof tool);
+    char* argv[] = {arg0, nullptr};
+    pid_t pid;
+    if (posix_spawn(&pid, tool, nullptr, nullptr, argv, environ) == 0) {
+        int status;
+        waitpid(pid, &status, 0);
+    }
+}
+
+// The start-up sequence; ends in the GLUT main loop.
+int vx_main(int argc, char** argv) {
+    vx_setWorkingDirectory("/proc/self/exe");
+
+    szincsere(2);
+    srand(static_cast<unsigned>(time(nullptr)));
+    const int pictureChoice = rand();
+
+    const vxStartArgs args = vx_parseArguments(argc, argv);
+
+    if (LICENSEDENGINEBUILD_NOLOGO == 0 && args.picture) {
+        con_printf("\n");
+        printPicture(pictureChoice % 3);
+    } else {
+        con_printf("\n");
+    }
+
+    if (!args.chained) AutodetectCpuAndReload();
+
+    con_prefix("e_Int: ");
+    // This line is code page 852.
+    con_message("A grafikus motor elindult (CPU: x86), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa...");
+
+    openDisplay();
     ModellekMemoriaElokeszul();
-    Leallit();
+
+    vx_setModeString("1280x1024:32");
+    RENDERELESPRECIZITAS = 1024;
+    Celllathatosag *= 16.0f;
+    KorvonalSzelessegeAlap *= 1.8f;
+
+    con_prefix("e_Int: ");
+    con_message("PRE_g_Init... ");
+    int glutArgc = 0;
+    glutInit(&glutArgc, nullptr);  // GLUT sees none of the program's arguments
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    vx_life.glutReady = true;
+
+    con_prefix("g_Int: ");
+    con_message("Beallitasok alkalmazasa... ");
+    vx_readConfig();
+
+    vx_chooseDisplayMode();
+
+    vx_reportGPU(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                 reinterpret_cast<const char*>(glGetString(GL_VENDOR)),
+                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    GLint maxTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    vx_applyTextureLimit(maxTexture);
+    vx_reportGLVersion();
+    vx_reportPixelFormat();
+
+    registerInputCallbacks();
+    vx_readScreenSize();
+
+    vx_initExtensionLibrary();  // the swap-control entry point must be known before VSync
+    VSync(0);
+
+    glutDisplayFunc(MegjelenitesFunkcio);
+    glutIdleFunc(MegjelenitesFunkcio);
+    glutKeyboardFunc(GombGepel);
+
+    BrvoLoadEngine();
+    engineSzovegStubInicializal();
+    BetoltesSzakasz();
+    glutMainLoop();
+    return 0;
 }

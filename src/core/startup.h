@@ -4,3 +4,19 @@
 
 // Body of the program's main(); returns only if the main loop ever ends.
 int vx_main(int argc, char** argv);
+
+// Makes the folder of the executable that the link names (the program's
+// own, "/proc/self/exe") the working directory; warns and keeps the
+// directory when that fails.
+void vx_setWorkingDirectory(const char* exeLink);
+
+// What argument 1 asks for.
+struct vxStartArgs {
+    bool picture;  // the console picture may be shown
+    bool chained;  // started by the processor-variant hand-over
+};
+// Reads argument 1 (exact match) and copies argument 0 into exepath.
+vxStartArgs vx_parseArguments(int argc, char** argv);
+
+// Runs "../DATA/config/TruformTurnOn.exe" when it exists.
+void truformBekapcsolRegistry();

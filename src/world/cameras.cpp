@@ -1,5 +1,5 @@
-// Cameras (eye placement, the momentary look and the look angles; not
-// written yet).
+// Cameras (eye placement, the momentary look, the look angles and the
+// per-frame cameras; not written yet).
 #include "world/cameras.h"
 
 // Eye at once.
@@ -8,3 +8,7 @@ void Kamerahelye(float, float, float) {}
 void KameraIdeUsztatAtmenetiAzonnal(float, float, float, float, float, float) {}
 // Look angles from a point to a point.
 void InnetOdaNez(float, float, float, float, float, float, float&, float&, float&) {}
+// One step of the free diagnostic camera.
+void KameraIranyit() {}
+// One step of the general camera.
+void AltalanosKamera() {}

@@ -11,3 +11,7 @@ void KameraIdeUsztatAtmenetiAzonnal(float x, float y, float z, float nx, float n
 // first point's x and both y values come negated, as the camera stores them.
 void InnetOdaNez(float x1, float y1, float z1, float x2, float y2, float z2,
                  float& pitch, float& yaw, float& roll);
+// One step of the free diagnostic camera.
+void KameraIranyit();
+// One step of the general camera.
+void AltalanosKamera();

@@ -14,3 +14,4 @@ uint8_t diagcamera = 1;
 
 uint32_t fohosuszasmodell = 0;
 uint8_t fohoseppenuszik = 0;
+uint8_t fohosiranyithatosag = 1;

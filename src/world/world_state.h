@@ -16,6 +16,7 @@ extern double kameralassulas;
 extern float xrot, yrot, zrot;         // pitch, yaw, roll in degrees
 extern uint8_t diagcamera;             // free camera instead of the general one
 
-// ---- hero (read by the renderer) ---------------------------------------------
+// ---- hero ----------------------------------------------------------------------
 extern uint32_t fohosuszasmodell;      // model shown instead of the hero while swimming
 extern uint8_t fohoseppenuszik;        // the hero swims this frame
+extern uint8_t fohosiranyithatosag;    // hero control runs each frame

@@ -11,6 +11,7 @@
 
 #include "core/core_globals.h"
 #include "core/engine_init.h"
+#include "core/polygon_pool.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
@@ -193,8 +194,13 @@ TEST(EngineLoad, GLStateRampAndTables) {
                             "TEX_EMM_BRVO_V",  "TEX_EMM_BRVO_SCRN0", "TEX_EMM_BRVO_SCRN1"};
     for (int i = 0; i < 6; ++i) EXPECT_STREQ(betoltottexturaknevei[i], names[i]);
 
-    // No "fekete.tga" anywhere in the tree: the black texture slot is 0.
+    // No "fekete.tga" anywhere in the tree: the black texture slot is 0; the
+    // white one keeps its cache slot even though nothing loaded into it.
     EXPECT_EQ(FeketeTexturaMt, 0u);
+    EXPECT_NE(FeherTexturaMt, 0u);
+    EXPECT_EQ(texture[FeherTexturaMt], 0u);
+    EXPECT_EQ(texture[2], 0u);
+    for (int m = 3; m <= 5; ++m) EXPECT_EQ(ModellekTulajdonsagai[m][0], 0u) << "model " << m;
     // Mesa's llvmpipe is neither maker.
     EXPECT_EQ(nvtalajfixBUG, 0);
     EXPECT_EQ(atifixBUG, 0);
@@ -210,4 +216,80 @@ TEST(EngineLoad, VisibleCursorSwitchKeepsCursor) {
         BrvoLoadEngine();
     }
     EXPECT_EQ(glutGet(GLUT_WINDOW_CURSOR), GLUT_CURSOR_INHERIT);
+}
+
+namespace {
+
+// A 2 x 2 24-bit TGA of one colour (BGR in the file).
+std::string smallTGA(uint8_t r, uint8_t g, uint8_t b) {
+    std::string s(18, '\0');
+    s[2] = 2;  // uncompressed true colour
+    s[12] = 2;
+    s[14] = 2;
+    s[16] = 24;
+    for (int i = 0; i < 4; ++i) {
+        s += static_cast<char>(b);
+        s += static_cast<char>(g);
+        s += static_cast<char>(r);
+    }
+    return s;
+}
+
+// A one-limb model of a single triangle with a texture line.
+std::string skyModel(const char* textureName) {
+    return std::string(textureName) + "\n"
+           "static float sky_coords[] = {\n"
+           "-10, 5, -10,\n"
+           "10, 5, -10,\n"
+           "0, 5, 10,\n"
+           "};\n";
+}
+
+}  // namespace
+
+// With the engine's own files in place: the ground texture goes into slot 2,
+// the sky models into 3..5 ahead of everything else in the pool, and the
+// black and white textures into cache slots that hold GL textures.
+TEST(EngineLoad, EngineFilesLoadFirst) {
+    vxtest::RunTree tree;
+    vxtest::ensureGLWindow();
+    tree.write("DATA/engine/alaptalaj.tga", smallTGA(90, 140, 60));
+    tree.write("DATA/engine/fekete.tga", smallTGA(0, 0, 0));
+    tree.write("DATA/tex/feher.tga", smallTGA(255, 255, 255));
+    tree.write("DATA/tex/egbolt.tga", smallTGA(80, 120, 200));
+    tree.write("DATA/engine/egbolt1.glm", skyModel("egbolt.tga"));
+    tree.write("DATA/engine/egbolt2.glm", skyModel("egbolt.tga"));
+    tree.write("DATA/engine/egbolt3.glm", skyModel("egbolt.tga"));
+    {
+        vxtest::StdoutCapture quiet;
+        ModellekMemoriaElokeszul();
+        BrvoLoadEngine();
+    }
+
+    EXPECT_NE(texture[2], 0u);
+    EXPECT_EQ(altalanostalajtexturaszama, 2u);
+
+    uint64_t previousLast = 0;
+    for (int m = 3; m <= 5; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(ModellekTulajdonsagai[m][0], 1u);
+        EXPECT_EQ(ModellekTulajdonsagai[m][1], 1u);
+        // Each model follows the previous one after one separator record.
+        uint64_t first = ModellekLimbTulajdonsagaiO[m][1][3];
+        EXPECT_EQ(first, previousLast + 2);
+        previousLast = ModellekLimbTulajdonsagaiO[m][1][4];
+        EXPECT_EQ(previousLast, first);
+        uint64_t skySlot = ModellekLimbTulajdonsagaiO[m][1][5];
+        EXPECT_EQ(skySlot, 17u);  // first file slot, shared by all three
+    }
+    EXPECT_NE(texture[17], 0u);
+
+    // The reserved names replace nothing that a file took.
+    EXPECT_STREQ(betoltottexturaknevei[2], "TEX_EMM_BRVO_T");
+    EXPECT_STREQ(betoltottexturaknevei[17], "egbolt.tga");
+
+    EXPECT_EQ(FeketeTexturaMt, 18u);
+    EXPECT_NE(texture[FeketeTexturaMt], 0u);
+    EXPECT_EQ(FeherTexturaMt, 19u);
+    EXPECT_NE(texture[FeherTexturaMt], 0u);
 }

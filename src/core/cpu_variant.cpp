@@ -1,0 +1,4 @@
+// Processor-variant hand-over (placeholder until the module is written).
+#include "core/cpu_variant.h"
+
+void AutodetectCpuAndReload() {}

@@ -2,9 +2,10 @@
 // camera through its table fields, drawn by one real engine frame (model
 // pass, per-limb steps, limb drawer) and compared with a golden picture.
 //
-// Regenerating the golden picture after an intended change of the drawing:
-//   VEXEL_UPDATE_GOLDEN=1 VEXEL_FIXTURES=$PWD/tests/fixtures   (then, on one line)
-//       xvfb-run -a -s "-screen 0 800x600x24" build/tests/test_render_first_light_test
+// Regenerating the golden picture after an intended change of the drawing
+// (from the source tree, after a build), in one command:
+//   VEXEL_UPDATE_GOLDEN=1 VEXEL_FIXTURES=$PWD/tests/fixtures
+//   xvfb-run -a -s "-screen 0 800x600x24" build/tests/test_render_first_light_test
 // rewrites tests/fixtures/golden/first_light.png in the source tree; look at
 // it before committing.
 #include <gtest/gtest.h>

@@ -549,3 +549,22 @@ TEST(GLStrings, PixelFormatLines) {
         EXPECT_EQ(plain(cap.take()), c.console);
     }
 }
+
+TEST(ScreenSize, RealWindowDrawsAtItsOwnSize) {
+    int argc = 1;
+    char arg0[] = "vexel-test";
+    char* argv[] = {arg0, nullptr};
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    resetSettings();
+    AblakosMod = 1;
+    ablakosfelbontasx = 640;
+    ablakosfelbontasy = 400;
+    vxtest::StdoutCapture cap;
+    vx_chooseDisplayMode();
+    vx_readScreenSize();
+    EXPECT_NE(glutGet(GLUT_SCREEN_WIDTH), 640);  // the screen is larger than the window
+    EXPECT_EQ(felbontasx, 640);
+    EXPECT_EQ(felbontasy, 400);
+    EXPECT_STREQ(felbontaslegyen, "640x400");
+}

@@ -27,31 +27,35 @@ static float plainDistance(int x, int z) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-// Hill field, 0..1, with a few broad ridges.
+// Hill field, 0..1: broad rolling hills with a few higher masses.
 static float hillField(int x, int z) {
-    float f = fbm(x / 48.0f, z / 48.0f, 5, 401);
-    float ridge = 1.0f - std::fabs(gradientNoise(x / 36.0f, z / 36.0f, 977) * 2 - 1);
-    return clampf(0.65f * f + 0.45f * ridge * ridge - 0.1f, 0, 1);
+    float rolling = fbm(x / 70.0f, z / 70.0f, 4, 401);
+    float masses = gradientNoise(x / 110.0f + 3.7f, z / 110.0f + 1.3f, 977);
+    float detail = fbm(x / 18.0f, z / 18.0f, 2, 402);
+    return clampf(0.9f * rolling + 0.7f * smoothstepf(0.45f, 0.8f, masses) + 0.15f * detail - 0.35f, 0, 1);
 }
 
 // Height before rounding, 128..235.
 static float heightValue(int x, int z) {
-    float d = plainDistance(x, z);
+    // the meadow reaches out irregularly beyond the flat rectangle
+    float wobble = fbm(x / 20.0f, z / 20.0f, 3, 515);
+    float d = plainDistance(x, z) - 10.0f * wobble;
     float hill = 140 + 95 * hillField(x, z);
-    float rise = smoothstepf(1.5f, 16.0f, d);
+    float rise = smoothstepf(1.0f, 22.0f, d);
     // the western pass along row 64 keeps low, through the rim as well
     float valley = 0;
     if (x < kPlainX0 + 2) {
-        float across = std::fabs(static_cast<float>(z - kPassZ));
-        valley = 1.0f - smoothstepf(3.0f, 13.0f, across);
+        float across = std::fabs(static_cast<float>(z - kPassZ)) + 3.0f * (wobble - 0.5f);
+        valley = 1.0f - smoothstepf(3.0f, 14.0f, across);
         float floor = 128 + 0.28f * (hill - 128);
         hill = lerpf(hill, floor, valley);
     }
     float h = 128 + (hill - 128) * rise;
-    // a rim along the map edges
-    int edge = std::min(std::min(x, kMapSize - 1 - x), std::min(z - 1, kMapSize - z));
-    float rim = (1.0f - smoothstepf(2.0f, 14.0f, static_cast<float>(edge))) * (1.0f - valley);
-    float rimHeight = 205 + 30 * valueNoise(x / 9.0f, z / 9.0f, 313);
+    // a ragged rim along the map edges
+    int edgeCells = std::min(std::min(x, kMapSize - 1 - x), std::min(z - 1, kMapSize - z));
+    float edge = edgeCells + 9.0f * valueNoise(x / 11.0f, z / 11.0f, 312);
+    float rim = (1.0f - smoothstepf(3.0f, 20.0f, edge)) * (1.0f - valley);
+    float rimHeight = 200 + 35 * fbm(x / 14.0f, z / 14.0f, 3, 313);
     h = std::max(h, lerpf(128, rimHeight, rim));
     return clampf(h, 128, 235);
 }
@@ -67,21 +71,24 @@ uint8_t kavrelHeight(int x, int z) {
 
 MapCell kavrelColour(int x, int z) {
     float h = kavrelHeight(x, z);
-    // slope from the neighbours
+    // slope from the neighbours, and which way it faces (light from the south-west)
     float hx = kavrelHeight(std::min(x + 1, kMapSize - 1), z) - kavrelHeight(std::max(x - 1, 0), z);
     float hz = kavrelHeight(x, std::min(z + 1, kMapSize)) - kavrelHeight(x, std::max(z - 1, 1));
     float slope = clampf(std::sqrt(hx * hx + hz * hz) / 24.0f, 0, 1);
-    float patch = fbm(x / 14.0f, z / 14.0f, 3, 55);
-    float fleck = valueNoise(x / 2.5f, z / 2.5f, 91);
-    Color meadow = mix(hex(0x9cc860), hex(0xc8c464), smoothstepf(0.45f, 0.7f, patch));
-    meadow = mix(meadow, hex(0x7fb25a), smoothstepf(0.6f, 0.2f, patch) * 0.6f);
-    Color earth = hex(0xd8a45e);
-    Color rock = hex(0xb4a2b8);
-    Color snowish = hex(0xefe2d0);
-    Color c = mix(meadow, earth, smoothstepf(0.25f, 0.7f, slope));
-    c = mix(c, rock, smoothstepf(175, 210, h) * (0.4f + 0.6f * slope));
-    c = mix(c, snowish, smoothstepf(222, 234, h) * 0.6f);
-    c = c * (0.93f + 0.14f * fleck);
+    float patch = fbm(x / 22.0f, z / 22.0f, 3, 55);
+    float fine = fbm(x / 6.0f, z / 6.0f, 2, 91);
+    // meadow: fresh green with lighter and yellower fields
+    Color meadow = mix(hex(0x8cc45c), hex(0xc4c866), smoothstepf(0.45f, 0.68f, patch));
+    meadow = mix(meadow, hex(0xa8d070), smoothstepf(0.5f, 0.3f, patch) * 0.5f);
+    // woods on the middle hills: deeper green in clumps
+    float wood = smoothstepf(0.56f, 0.64f, fbm(x / 16.0f, z / 16.0f, 3, 66)) * smoothstepf(140, 158, h) * (1 - smoothstepf(185, 200, h));
+    Color c = mix(meadow, hex(0x5e9a52), wood * 0.85f);
+    // bare earth on steep slopes, warm ochre
+    c = mix(c, hex(0xd8a45e), smoothstepf(0.3f, 0.75f, slope) * 0.8f);
+    // violet-grey rock and pale tops high up
+    c = mix(c, hex(0xb8a4bc), smoothstepf(182, 212, h) * (0.5f + 0.5f * slope));
+    c = mix(c, hex(0xf0e4d4), smoothstepf(222, 234, h) * 0.7f);
+    c = c * (0.94f + 0.12f * fine);
     // a sandy path winding across the plain towards the middle
     float px = 40 + 24 * (z - 60) / 30.0f + 4 * std::sin(z / 6.0f);
     if (z >= 60 && z <= 99 && x >= kPlainX0) {
@@ -164,19 +171,30 @@ void generateLandscape(Output& out) {
                 float tone = cl > 0.64f ? 1.0f : cl > 0.58f ? 0.75f : 0.5f;
                 Color cloudLit = mix(hex(0x8a6aa8), hex(0xffc29a), tone * (1 - k));
                 c = mix(c, cloudLit, band * 0.85f);
-                // a few stars high up
+                // a few stars high up, of differing brightness
                 float st = valueNoise(u * 700, v * 700, 55, 700);
-                c = c + Color{1, 1, 1} * (smoothstepf(0.93f, 0.99f, st) * smoothstepf(0.45f, 0.8f, k) * 0.7f);
+                float tw = valueNoise(u * 97, v * 97, 56, 97);
+                c = c + Color{1, 0.95f, 0.9f} * (smoothstepf(0.965f, 0.995f, st) * smoothstepf(0.5f, 0.85f, k) * (0.3f + 0.6f * tw));
             } else {
+                // below the horizon: a hazy valley floor darkening downwards,
+                // with long soft strokes and the sun's glow mirrored in the haze
                 float k = -lat / 90.0f;
-                c = mix(hex(0x9a6a7a), hex(0x2a2236), smoothstepf(0.0f, 0.5f, k));
+                c = mix(hex(0x7a5e86), hex(0x231b30), smoothstepf(0.0f, 0.75f, k));
+                float strokes = fbm(u * 10, v * 70, 3, 808, 10);
+                c = c * (0.92f + 0.16f * strokes);
+                float du = std::fabs(u - sunU);
+                du = std::min(du, 1 - du) * 2.0f;
+                c = c + hex(0xc08070) * (std::exp(-du * du * 40.0f) * (1 - smoothstepf(0.0f, 0.25f, k)) * 0.35f);
             }
-            // distant mountains on the horizon, two layers of violet
-            float far = 0.5f - (0.035f + 0.03f * fbm(u * 8, 0.5f, 4, 77, 8));
-            float near = 0.5f - (0.015f + 0.028f * fbm(u * 14, 2.5f, 4, 78, 14));
-            if (v > far) c = mix(hex(0xa07a9e), hex(0x8c6e9e), smoothstepf(far, 0.5f, v));
-            if (v > near) c = mix(hex(0x6e5680), hex(0x5e4a72), smoothstepf(near, 0.5f, v));
-            if (v > 0.5f) c = mix(hex(0x4e3e62), c, smoothstepf(0.5f, 0.62f, v));
+            // distant mountains on the horizon: a pale far range and a darker near one
+            float far = 0.5f - (0.028f + 0.05f * fbm(u * 6, 0.5f, 4, 77, 6));
+            float ridge = 1 - std::fabs(gradientNoise(u * 11, 2.5f, 78, 11) * 2 - 1);
+            float near = 0.5f - (0.01f + 0.03f * ridge * ridge + 0.008f * fbm(u * 40, 3.5f, 2, 79, 40));
+            float edge = 0.0015f;
+            if (v > far - edge && v <= 0.5f)
+                c = mix(c, mix(hex(0xb08aa8), hex(0x8a6c9c), smoothstepf(far, 0.5f, v)), smoothstepf(far - edge, far + edge, v));
+            if (v > near - edge && v <= 0.5f)
+                c = mix(c, mix(hex(0x6e5684), hex(0x54436c), smoothstepf(near, 0.5f, v)), smoothstepf(near - edge, near + edge, v));
             return c;
         });
         out.tga("tex/panor.tga", p);

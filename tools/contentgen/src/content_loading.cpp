@@ -47,7 +47,7 @@ static Rabbit buildRabbit() {
     // body: a pear-shaped lathe, hips wide, pivot at the hips
     Mesh body = lathe({0.0f, 0.72f, 0.92f, 0.9f, 0.74f, 0.42f, 0.0f}, {-0.15f, 0.0f, 0.45f, 0.95f, 1.45f, 1.8f, 1.9f}, 18, false, false);
     body = transformed(body, scale(1.0f, 1.0f, 0.86f));
-    r.body = part("test", -1, v3(0, 0.55f, 0), body, fur);
+    r.body = part("test", -1, v3(0, 0.5f, 0), body, fur);
     Mesh head = ellipsoid(0.74f, 0.68f, 0.7f, 18, 12);
     r.head = part("fej", r.body, v3(0, 2.35f, 0.05f), head, fur);
     // ears: long flattened capsules hung on the top of the head

@@ -45,39 +45,39 @@ static Rabbit buildRabbit() {
         return r.fig.add(p);
     };
     // body: a pear-shaped lathe, hips wide, pivot at the hips
-    Mesh body = lathe({0.0f, 0.72f, 0.92f, 0.9f, 0.74f, 0.42f, 0.0f}, {-0.15f, 0.0f, 0.45f, 0.95f, 1.45f, 1.8f, 1.9f}, 18, false, false);
+    Mesh body = lathe({0.0f, 0.72f, 0.92f, 0.9f, 0.74f, 0.42f, 0.0f}, {-0.15f, 0.0f, 0.45f, 0.95f, 1.45f, 1.8f, 1.9f}, 12, false, false);
     body = transformed(body, scale(1.0f, 1.0f, 0.86f));
     r.body = part("test", -1, v3(0, 0.5f, 0), body, fur);
-    Mesh head = ellipsoid(0.74f, 0.68f, 0.7f, 18, 12);
+    Mesh head = ellipsoid(0.74f, 0.68f, 0.7f, 12, 8);
     r.head = part("fej", r.body, v3(0, 2.35f, 0.05f), head, fur);
     // ears: long flattened capsules hung on the top of the head
-    Mesh ear = transformed(capsule(0.2f, 1.25f, 10, 8), scale(1.0f, 1.0f, 0.45f));
+    Mesh ear = transformed(capsule(0.2f, 1.25f, 8, 6), scale(1.0f, 1.0f, 0.45f));
     r.earL = part("fulbal", r.head, v3(-0.3f, 0.5f, -0.05f), transformed(ear, rotZ(8)), fur);
     r.earR = part("fuljobb", r.head, v3(0.3f, 0.5f, -0.05f), transformed(ear, rotZ(-8)), fur);
     // arms: short capsules hanging from the shoulders, pointing down
-    Mesh arm = transformed(capsule(0.17f, 0.7f, 10, 8), rotZ(180));
+    Mesh arm = transformed(capsule(0.17f, 0.7f, 8, 4), rotZ(180));
     r.armL = part("karbal", r.body, v3(-0.7f, 1.45f, 0.1f), arm, fur);
     r.armR = part("karjobb", r.body, v3(0.7f, 1.45f, 0.1f), arm, fur);
     // feet: long ovals reaching forward
-    Mesh foot = transformed(ellipsoid(0.3f, 0.2f, 0.52f, 12, 8), translate(v3(0, 0.2f, 0.18f)));
+    Mesh foot = transformed(ellipsoid(0.3f, 0.2f, 0.52f, 8, 5), translate(v3(0, 0.2f, 0.18f)));
     r.footL = part("labbal", -1, v3(-0.42f, 0, 0), foot, fur);
     r.footR = part("labjobb", -1, v3(0.42f, 0, 0), foot, fur);
-    r.tail = part("farok", r.body, v3(0, 0.35f, -0.74f), inQuadrant(sphere(0.27f, 10, 8), 3), parts);
+    r.tail = part("farok", r.body, v3(0, 0.35f, -0.74f), inQuadrant(sphere(0.27f, 6, 4), 3), parts);
     // face: eyes, nose
-    Mesh eye = inQuadrant(ellipsoid(0.12f, 0.16f, 0.08f, 10, 8), 0);
+    Mesh eye = inQuadrant(ellipsoid(0.12f, 0.16f, 0.08f, 8, 5), 0);
     r.eyeL = part("szembal", r.head, v3(-0.28f, 0.12f, 0.6f), eye, parts);
     r.eyeR = part("szemjobb", r.head, v3(0.28f, 0.12f, 0.6f), eye, parts);
-    r.nose = part("orr", r.head, v3(0, -0.1f, 0.7f), inQuadrant(ellipsoid(0.11f, 0.08f, 0.07f, 10, 6), 1), parts);
+    r.nose = part("orr", r.head, v3(0, -0.1f, 0.7f), inQuadrant(ellipsoid(0.11f, 0.08f, 0.07f, 5, 3), 1), parts);
     // scarf: a rust ring around the neck with a hanging end
     std::vector<V3> ring;
     std::vector<float> radii;
-    for (int i = 0; i <= 20; ++i) {
-        float a = 2 * kPi * i / 20 + 0.3f;
+    for (int i = 0; i <= 14; ++i) {
+        float a = 2 * kPi * i / 14 + 0.3f;
         ring.push_back(v3(0.55f * std::sin(a), 0.02f * std::sin(3 * a), 0.5f * std::cos(a)));
         radii.push_back(0.14f);
     }
-    Mesh scarf = extrude(ring, radii, 8);
-    Mesh tail = extrude({v3(0.25f, 0, 0.45f), v3(0.35f, -0.3f, 0.55f), v3(0.38f, -0.65f, 0.5f)}, {0.11f, 0.1f, 0.08f}, 8);
+    Mesh scarf = extrude(ring, radii, 6);
+    Mesh tail = extrude({v3(0.25f, 0, 0.45f), v3(0.35f, -0.3f, 0.55f), v3(0.38f, -0.65f, 0.5f)}, {0.11f, 0.1f, 0.08f}, 5);
     scarf.append(tail);
     cylindricalUV(scarf, -0.7f, 0.2f);
     r.scarf = part("sal", r.body, v3(0, 1.78f, 0.02f), inQuadrant(scarf, 2), parts);
@@ -108,7 +108,7 @@ static Image furTexture() {
     paint(img, [](float u, float v, int, int) {
         float belly = 1.0f - smoothstepf(0.1f, 0.24f, std::min(u, 1 - u));
         float strokes = fbm(u * 8, v * 32, 3, 611, 8);
-        Color back = hex(0xe2c7a0), pale = hex(0xfbf1df);
+        Color back = hex(0xf2d8b0), pale = hex(0xfffaf0);
         Color c = mix(back, pale, belly);
         return c * (0.92f + 0.14f * strokes);
     });
@@ -153,9 +153,14 @@ static Plane centredText(int S, const std::string& font, const std::string& text
 void generateLoadingScreen(Output& out) {
     // the mascot and its eight-frame loop; the last frame is the base pose
     Rabbit r = buildRabbit();
-    GlmModel base = figureModel(r.fig, rabbitPose(r, 0));
+    // Seen small from 20 units, the engine's outline pass (black edges of
+    // every front triangle) would ink the whole figure, so it keeps its cel
+    // shading without the outline.
+    const std::vector<std::string> look = {"nincskorvonal"};
+    GlmModel base = figureModel(r.fig, rabbitPose(r, 0), look);
     std::vector<GlmModel> frames;
-    for (int k = 1; k <= 8; ++k) frames.push_back(figureModel(r.fig, rabbitPose(r, k == 8 ? 0 : 2 * kPi * k / 8)));
+    for (int k = 1; k <= 8; ++k)
+        frames.push_back(figureModel(r.fig, rabbitPose(r, k == 8 ? 0 : 2 * kPi * k / 8), look));
     out.animated("glm/nyuf.glm", base, frames);
     out.tga("tex/nyuf_bunda.tga", furTexture());
     out.tga("tex/nyuf_reszek.tga", partsTexture());

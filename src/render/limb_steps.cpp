@@ -252,25 +252,6 @@ void casterDraw(uint32_t m, uint32_t first, uint32_t last) {
 
 }  // namespace
 
-// Blend mode and value from the limb's blend word a.
-void vx_limbBlend(float a, uint8_t& mode, float& value) {
-    if (a > 0.02f) {
-        mode = 1;
-        value = a;
-    } else {
-        mode = 0;
-        value = 1.0f;
-    }
-    if (a > 1.0f && a <= 2.0f) {
-        mode = 20;
-        value = a;
-    }
-    if (a < 0.0f) {
-        mode = 1;
-        value = -a;
-    }
-}
-
 // Outline mode 1: neither; 2: cel shading only; anything else: both.
 void vx_celPermissions(uint32_t outlineMode, uint8_t& cel, uint8_t& outline) {
     if (outlineMode == 1) {
@@ -393,7 +374,7 @@ void vx_limbSteps(const vxLimbContext& ctx, uint32_t l) {
     const uint32_t limbIndex = m * LIMB_STRIDE + l;
 
     lightsAt(m);
-    vx_limbBlend(a, Alphablendelj, AlphablendeljErtek);
+    vx_blendFromLimbValue(a, Alphablendelj, AlphablendeljErtek);
     vx_celPermissions(header[3], MostCellShadingLehet, KorvonalKirajzolhat);
 
     texturareteg1 = static_cast<uint32_t>(words[5]);

@@ -26,8 +26,6 @@ struct vxLimbContext {
 using vxLimbDrawFn = void (*)(uint32_t first, uint32_t last);
 extern vxLimbDrawFn vx_limbDrawer;
 
-// Blend mode and value from a limb's blend word.
-void vx_limbBlend(float a, uint8_t& mode, float& value);
 // Cel-shading and outline permission from the header's outline mode.
 void vx_celPermissions(uint32_t outlineMode, uint8_t& cel, uint8_t& outline);
 // Outline permission and width by distance d, outline distance C and base

@@ -205,8 +205,8 @@ LoopBuffer composeLoadingLoop() {
         // bass: root on 1 and the "and" of 3, fifth on the second bar
         for (int b = 0; b < 2; ++b) {
             int root = chords[c][0] - 12 < 33 ? chords[c][0] : chords[c][0] - 12;
-            addNote(buf, Voice::Bass, t0 + b * bar, 1.4 * beat, root, 0.55f, 0.0f);
-            addNote(buf, Voice::Bass, t0 + b * bar + 2.5 * beat, 0.9 * beat, b ? root + 7 : root, 0.45f, 0.0f);
+            addNote(buf, Voice::Bass, t0 + b * bar, 1.4 * beat, root, 0.45f, 0.0f);
+            addNote(buf, Voice::Bass, t0 + b * bar + 2.5 * beat, 0.9 * beat, b ? root + 7 : root, 0.38f, 0.0f);
         }
         // arpeggio in eighths over both bars, rising then falling
         static const int pattern[8] = {0, 1, 2, 3, 2, 1, 3, 1};
@@ -218,7 +218,7 @@ LoopBuffer composeLoadingLoop() {
     }
     // percussion: soft kick on 1 and 3, shaker on every eighth, accents off-beat
     for (int b = 0; b < 16 * 4; ++b) {
-        if (b % 2 == 0) addNote(buf, Voice::Kick, b * beat, beat, 36, 0.5f, 0.0f);
+        if (b % 2 == 0) addNote(buf, Voice::Kick, b * beat, beat, 36, 0.36f, 0.0f);
         for (int h = 0; h < 2; ++h) addNote(buf, Voice::Shaker, b * beat + h * beat / 2, 0.1, 90, h ? 0.10f : 0.05f, 0.3f, 900 + b * 2 + h);
     }
     // the bell tune over bars 9..16: two answering phrases
@@ -226,7 +226,7 @@ LoopBuffer composeLoadingLoop() {
     static const N tune[] = {{0, 1.5, 74}, {1.5, 0.5, 76}, {2, 2, 77}, {4, 1, 76}, {5, 1, 74}, {6, 2, 72},
                              {8, 1.5, 70}, {9.5, 0.5, 72}, {10, 2, 74}, {12, 1, 77}, {13, 1, 76}, {14, 2, 72},
                              {16, 1.5, 74}, {17.5, 0.5, 76}, {18, 2, 77}, {20, 1, 79}, {21, 1, 81}, {22, 2, 77},
-                             {24, 1, 79}, {25, 1, 77}, {26, 1, 76}, {27, 1, 72}, {28, 4, 73}};
+                             {24, 1, 79}, {25, 1, 77}, {26, 1, 76}, {27, 1, 74}, {28, 4, 73}};
     for (const N& n : tune) addNote(buf, Voice::Bell, 8 * bar + n.beat * beat, n.len * beat, n.midi, 0.22f, 0.15f);
     addEcho(buf, 0.75 * beat, 0.45f, 4, 0.35f);
     normalize(buf, 0.85f);

@@ -170,14 +170,21 @@ void generateLoadingScreen(Output& out) {
         paintPlane(moon, [&](float u, float v, int, int) {
             return softEllipse(u, v, 0.5f, 0.5f, 0.36f * ax, 0.36f, 0.012f);
         });
-        // rabbit silhouette: body, head, two ears, sitting on the moon's lower half
+        // rabbit silhouette, sitting in profile: haunch, chest, head, two
+        // long ears, a front paw, the hind foot and a round tail
         paintPlane(rabbit, [&](float u, float v, int, int) {
             float x = (u - 0.5f) / ax + 0.5f;
-            float c = softEllipse(x, v, 0.47f, 0.63f, 0.12f, 0.13f, 0.01f);
-            c = std::max(c, softEllipse(x, v, 0.56f, 0.47f, 0.075f, 0.07f, 0.01f));
-            c = std::max(c, softCapsule(x, v, 0.55f, 0.42f, 0.5f, 0.26f, 0.025f, 0.01f));
-            c = std::max(c, softCapsule(x, v, 0.59f, 0.42f, 0.62f, 0.27f, 0.025f, 0.01f));
-            c = std::max(c, softEllipse(x, v, 0.36f, 0.7f, 0.04f, 0.04f, 0.01f));
+            float c = softEllipse(x, v, 0.45f, 0.64f, 0.13f, 0.12f, 0.01f);
+            c = std::max(c, softEllipse(x, v, 0.53f, 0.6f, 0.085f, 0.12f, 0.01f));
+            c = std::max(c, softEllipse(x, v, 0.59f, 0.45f, 0.078f, 0.062f, 0.01f));
+            c = std::max(c, softEllipse(x, v, 0.66f, 0.465f, 0.03f, 0.025f, 0.01f));
+            c = std::max(c, softCapsule(x, v, 0.56f, 0.42f, 0.52f, 0.31f, 0.026f, 0.01f));
+            c = std::max(c, softCapsule(x, v, 0.52f, 0.31f, 0.5f, 0.22f, 0.022f, 0.01f));
+            c = std::max(c, softCapsule(x, v, 0.6f, 0.41f, 0.63f, 0.3f, 0.022f, 0.01f));
+            c = std::max(c, softCapsule(x, v, 0.63f, 0.3f, 0.66f, 0.23f, 0.018f, 0.01f));
+            c = std::max(c, softCapsule(x, v, 0.57f, 0.66f, 0.6f, 0.745f, 0.02f, 0.01f));
+            c = std::max(c, softEllipse(x, v, 0.47f, 0.75f, 0.11f, 0.028f, 0.01f));
+            c = std::max(c, softEllipse(x, v, 0.31f, 0.66f, 0.036f, 0.036f, 0.01f));
             return c;
         });
         halo = moon;

@@ -96,6 +96,32 @@ TEST(Content, PicturesAreSquarePowersOfTwoOfTheirKind) {
         for (int x = 0; x < logo.w; ++x) ASSERT_LT(logo.r(x, y) + logo.g(x, y) + logo.b(x, y), 12) << x << "," << y;
 }
 
+TEST(Content, GroundTexturesTileWithoutSeams) {
+    struct Case { const char* file; bool grey200; } cases[] = {{"tex/talaj91.tga", true}, {"engine/alaptalaj.tga", false}};
+    for (const Case& c : cases) {
+        const char* f = c.file;
+        mini::Picture p = mini::readTGA(dataPath(f));
+        ASSERT_TRUE(p.ok) << f;
+        // the step across the wrap, in both directions, is no larger than a
+        // typical step between neighbouring pixels
+        double inside = 0, acrossX = 0, acrossY = 0;
+        for (int i = 0; i < p.w; ++i) {
+            acrossX += std::abs(p.g(p.w - 1, i) - p.g(0, i));
+            acrossY += std::abs(p.g(i, p.h - 1) - p.g(i, 0));
+            for (int x = 0; x + 1 < p.w; ++x) inside += std::abs(p.g(x + 1, i) - p.g(x, i));
+        }
+        inside /= p.w - 1;
+        EXPECT_LE(acrossX, inside * 1.5 + p.w) << f;
+        EXPECT_LE(acrossY, inside * 1.5 + p.w) << f;
+        if (!c.grey200) continue;
+        // the general ground: light detail around a grey of about 200
+        double mean = 0;
+        for (size_t i = 1; i < p.rgb.size(); i += 3) mean += p.rgb[i];
+        mean /= p.rgb.size() / 3;
+        EXPECT_NEAR(mean, 200, 25) << f;
+    }
+}
+
 // Bounding box of all vertices of a model.
 struct Box { float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f}; };
 Box bounds(const mini::Model& m) {

@@ -199,6 +199,20 @@ TEST(Program, StartsInAWindowAndEndsOnEscapeOrQ) {
     EXPECT_NE(text.find("llvmpipe"), std::string::npos);
     EXPECT_NE(text.find("\ng_Int: Az OpenGL verzi\xf3ja "), std::string::npos);
     EXPECT_NE(text.find("  [OK]\ng_Int: ...RGBA\n       ...FRQ "), std::string::npos) << text;
+
+    // Engine load's capability table: on llvmpipe only PN triangles are
+    // missing, the unit count follows, and shadow maps need no warning.
+    const size_t table = text.find("\ng_Int: GL_ARB_MULTITEXTURE ");
+    ASSERT_NE(table, std::string::npos) << text;
+    const std::string rest = text.substr(table);
+    size_t failures = 0;
+    for (size_t at = rest.find("[HIBA]"); at != std::string::npos; at = rest.find("[HIBA]", at + 1))
+        ++failures;
+    EXPECT_EQ(failures, 1u) << rest;
+    EXPECT_NE(rest.find("g_Int: GL_ATI_PN_TRIANGLES" + std::string(46, ' ') + "[HIBA]\n"),
+              std::string::npos) << rest;
+    EXPECT_NE(rest.find("\ng_Int: Egy menetben felfesziheto texturak szama: "), std::string::npos) << rest;
+    EXPECT_EQ(rest.find("arnyek"), std::string::npos) << rest;
 }
 
 TEST(Program, NoDisplayEndsWithAnError) {

@@ -184,6 +184,9 @@ TEST(Config, LinesSetInterfaceModeSoundAndRefresh) {
         {"1\n3\n", 0, "1024x768:32", 1, 3, 1, 0, ""},
         // software interface
         {"4\n3\n1\n75\n", 3, "320x240:16", 255, 1, 0, 1, "\ne_Int: API=Software "},
+        // numbers past a long's range saturate and keep their low byte
+        {"-99999999999999999999\n5\n99999999999999999999\n4294967372\n", 255, "1280x960:32@76", 1,
+         255, 1, 0, ""},
         // an empty file reads 0 everywhere: interface 255, sound off
         {"", 255, "1280x1024:32", 1, 0, 1, 0, ""},
         {nullptr, 0, "1280x1024:32", 1, 1, 1, 0,

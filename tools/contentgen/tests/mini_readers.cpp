@@ -1,10 +1,12 @@
 // Minimal readers for the generator's tests (see mini_readers.h).
 #include "mini_readers.h"
 
+#include <dirent.h>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -33,6 +35,26 @@ bool exists(const std::string& path) {
 static int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
 
 void removeTree(const std::string& path) { nftw(path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
+
+static void listInto(const std::string& dir, const std::string& rel, std::vector<std::string>& out) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..") continue;
+        std::string full = dir + "/" + n, r = rel.empty() ? n : rel + "/" + n;
+        if (e->d_type == DT_DIR) listInto(full, r, out);
+        else out.push_back(r);
+    }
+    closedir(d);
+}
+
+std::vector<std::string> listTree(const std::string& dir) {
+    std::vector<std::string> out;
+    listInto(dir, "", out);
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 
 Picture readTGA(const std::string& path) {

@@ -41,7 +41,9 @@ void readValues(FILE* f, long values[4]) {
 }
 
 void applyValues(const long values[4]) {
-    btlAPI = static_cast<uint8_t>(values[0] - 1);
+    // Wraps in unsigned arithmetic: a saturated strtol (LONG_MIN) minus one
+    // would overflow a signed long.
+    btlAPI = static_cast<uint8_t>(static_cast<unsigned long>(values[0]) - 1u);
 
     const long display = values[1];
     if (display >= 1 && display <= 5) {

@@ -18,9 +18,6 @@ namespace {
 
 const char* const WINDOW_TITLE = "Brenvolt";
 
-// The desktop-size window covers the screen, so it draws at the screen's size.
-bool windowFillsScreen = false;
-
 // Desktop sizes the desktop-size window accepts.
 const int supportedSizes[][2] = {{1024, 768}, {1152, 864}, {1280, 960}, {1280, 1024},
                                  {1280, 768}, {1280, 720}, {800, 600}};
@@ -60,7 +57,6 @@ bool desktopSizeWindow() {
     vx_display.fullScreen();
     felbontasx = vx_display.get(GLUT_SCREEN_WIDTH);
     felbontasy = vx_display.get(GLUT_SCREEN_HEIGHT);
-    windowFillsScreen = true;
     for (const auto& s : supportedSizes)
         if (s[0] == felbontasx && s[1] == felbontasy) return true;
     if (NINCSFELBONTASALLITAS_NESZARJAOSSZEARENDSZERT) {
@@ -70,7 +66,6 @@ bool desktopSizeWindow() {
     vx_display.destroyWindow(brvoablak);
     vx_life.windowOpen = false;
     vx_life.glReady = false;
-    windowFillsScreen = false;
     NINCSFELBONTASALLITAS = 0;
     AblakosMod = 0;
     return false;
@@ -126,9 +121,12 @@ vxDisplayOps vx_display = {
 
 // Chooses and enters the display mode.
 void vx_chooseDisplayMode() {
-    con_prefix("g_Int: ");
-    if (NINCSFELBONTASALLITAS) con_message("3D grafika aktiv\xe1l\xe1sa ...");
-    else con_message("Aktiv\xe1l\xe1s: %s", felbontaslegyen);
+    if (NINCSFELBONTASALLITAS) {
+        con_prefix("g_Int: ");
+        con_message("3D grafika aktiv\xe1l\xe1sa ...");
+    } else {
+        reportActivation();
+    }
 
     bool chosen = NINCSFELBONTASALLITAS && desktopSizeWindow();
     if (!chosen && AblakosMod) {
@@ -210,8 +208,9 @@ void vx_readScreenSize() {
                  vx_display.gameModeGet(GLUT_GAME_MODE_PIXEL_DEPTH));
     } else {
         // A window draws at its own size: the viewport, the aspect, the render
-        // square and the mouse centre all follow it.
-        const bool screen = windowFillsScreen;
+        // square and the mouse centre all follow it. The desktop-size window
+        // covers the screen; the switch stays set only when it was kept.
+        const bool screen = NINCSFELBONTASALLITAS != 0;
         felbontasx = vx_display.get(screen ? GLUT_SCREEN_WIDTH : GLUT_WINDOW_WIDTH);
         felbontasy = vx_display.get(screen ? GLUT_SCREEN_HEIGHT : GLUT_WINDOW_HEIGHT);
         snprintf(felbontaslegyen, sizeof felbontaslegyen, "%dx%d", felbontasx, felbontasy);

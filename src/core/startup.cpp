@@ -100,12 +100,8 @@ void vx_setWorkingDirectory(const char* exeLink) {
     }
     path[n] = '\0';
     char* slash = strrchr(path, '/');
-    if (n == 0 || !slash) {
-        con_printf("%s\n%s\n", WORKDIR_WARNING_1, WORKDIR_WARNING_2);
-        return;
-    }
-    slash[1] = '\0';  // the folder keeps its trailing '/'
-    if (chdir(path) != 0) con_printf("%s\n%s\n", WORKDIR_WARNING_1, WORKDIR_WARNING_2);
+    if (slash) slash[1] = '\0';  // the folder keeps its trailing '/'
+    if (!slash || chdir(path) != 0) con_printf("%s\n%s\n", WORKDIR_WARNING_1, WORKDIR_WARNING_2);
 }
 
 // Argument 1 is compared exactly; argument 0 is kept in exepath.
@@ -147,12 +143,8 @@ int vx_main(int argc, char** argv) {
 
     const vxStartArgs args = vx_parseArguments(argc, argv);
 
-    if (LICENSEDENGINEBUILD_NOLOGO == 0 && args.picture) {
-        con_printf("\n");
-        printPicture(pictureChoice % 3);
-    } else {
-        con_printf("\n");
-    }
+    con_printf("\n");
+    if (LICENSEDENGINEBUILD_NOLOGO == 0 && args.picture) printPicture(pictureChoice % 3);
 
     if (!args.chained) AutodetectCpuAndReload();
 

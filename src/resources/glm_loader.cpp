@@ -358,20 +358,6 @@ void readAttributeBlock(LineReader& in, int m, const LoadState& st, bool normals
     }
 }
 
-// Opens the model file: the name as given, then the model folder (both after
-// unpacking a packed copy), then the engine folder. Fills `path` with the
-// name that opened.
-FILE* openModel(const char* name, char* path, size_t size) {
-    snprintf(path, size, "%s", name);
-    KicsomagolFilenev(path);
-    if (FILE* f = fopen(path, "rb")) return f;
-    snprintf(path, size, "../DATA/glm/%s", name);
-    KicsomagolFilenev(path);
-    if (FILE* f = fopen(path, "rb")) return f;
-    snprintf(path, size, "../DATA/engine/%s", name);
-    return fopen(path, "rb");
-}
-
 }  // namespace
 
 // Reads the named model file into model m; silent when no file is found.
@@ -379,14 +365,12 @@ void ModellBetolt(const char* name, int m) {
     if (!name || m < 0 || m >= MAX_MODELL || !Modellek) return;
     MegnezModellekMemoria();
 
-    char nm[256];
-    snprintf(nm, sizeof nm, "%s", name);
-    if (char* nl = std::strchr(nm, '\n')) *nl = '\0';
-    for (char* p = nm; *p; ++p)
-        if (*p == '\\') *p = '/';
-
-    char path[sizeof nm + 32];
-    FILE* f = openModel(nm, path, sizeof path);
+    // The name as given, then the model folder (both after unpacking a packed
+    // copy), then the engine folder. Only a regular file counts: a folder
+    // opens on Linux too and would wipe the model it was asked to replace.
+    char path[VX_PATH];
+    if (!vx_findAsset(path, name, "../DATA/glm/", false)) return;
+    FILE* f = fopen(path, "rb");
     if (!f) return;
 
     if (ModellekTulajdonsagai[m][0] > 0) ModellTorol(m);

@@ -15,18 +15,6 @@
 
 namespace {
 
-// Strips the ANSI colour sequences so the text and its columns can be compared.
-std::string plain(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\x1b') {
-            while (i < s.size() && s[i] != 'm') ++i;
-            continue;
-        }
-        out += s[i];
-    }
-    return out;
-}
 
 // One table row as the console shows it: name padded to 66, then the result.
 std::string row(const std::string& name, const std::string& result) {
@@ -102,7 +90,7 @@ TEST(CapabilityDecision, FlagsAndReportsPerDriver) {
         vxCapabilityFlags f = startFlags();
         vxtest::StdoutCapture cap;
         vx_decideCapabilities(ext, 0, 0, f);
-        std::string out = plain(cap.take());
+        std::string out = vxtest::plainText(cap.take());
 
         EXPECT_EQ(f.multitexturing, 1u);
         EXPECT_EQ(f.HwVertexM, c.vbo);
@@ -135,7 +123,7 @@ TEST(CapabilityDecision, HardwareTableText) {
     vxCapabilityFlags f = startFlags();
     vxtest::StdoutCapture cap;
     vx_decideCapabilities(ext, 0, 0, f);
-    EXPECT_EQ(plain(cap.take()),
+    EXPECT_EQ(vxtest::plainText(cap.take()),
               row(" GL_ARB_MULTITEXTURE", "  [OK]") +
               row(" GL_ARB_VERTEX_BUFFER_OBJECT", "  [OK]") +
               row(" GL_ARB_FRAGMENT_SHADER", "  [OK]") +
@@ -155,7 +143,7 @@ TEST(CapabilityDecision, SoftwareInterfaceNamesOptionsAndDropsVertexBuffers) {
     vxCapabilityFlags f = startFlags();
     vxtest::StdoutCapture cap;
     vx_decideCapabilities(fullDriver(), 3, 1, f);
-    std::string out = plain(cap.take());
+    std::string out = vxtest::plainText(cap.take());
     EXPECT_NE(out.find(row(" GL_ARB_VERTEX_BUFFER_OBJECT", "  [OK]")), std::string::npos);
     EXPECT_NE(out.find(row(" OPT_RTDPTH", "  [OK]") + row(" OPT_SHDW", "  [OK]") +
                        row(" OPT_TEXC", "  [OK]")),
@@ -168,7 +156,7 @@ TEST(CapabilityDecision, SoftwareInterfaceNamesOptionsAndDropsVertexBuffers) {
     f = startFlags();
     vxtest::StdoutCapture cap2;
     vx_decideCapabilities(fullDriver(), 2, 0, f);
-    EXPECT_NE(plain(cap2.take()).find(" OPT_SHDW"), std::string::npos);
+    EXPECT_NE(vxtest::plainText(cap2.take()).find(" OPT_SHDW"), std::string::npos);
     EXPECT_EQ(f.HwVertexM, 1);
 }
 
@@ -178,7 +166,7 @@ TEST(CapabilityDecision, UnknownUnitCountExplainsItself) {
     vxCapabilityFlags f = startFlags();
     vxtest::StdoutCapture cap;
     vx_decideCapabilities(ext, 0, 0, f);
-    std::string out = plain(cap.take());
+    std::string out = vxtest::plainText(cap.take());
     EXPECT_NE(out.find("g_Int: Egy menetben felfesziheto texturak szama: ISMERETLEN.\n"
                        "g_Int: Az OpenGL implementacio jelentette ugyan, hogy tamogatja a\n"
                        "       multitexturazast, de nem tudta meghatarozni\n"
@@ -197,7 +185,7 @@ TEST(CapabilityCheck, MesaUnderXvfb) {
     vxtest::ensureGLWindow();
     vxtest::StdoutCapture cap;
     KulsoFvBetoltes();
-    std::string out = plain(cap.take());
+    std::string out = vxtest::plainText(cap.take());
 
     size_t failures = 0;
     for (size_t at = out.find("[HIBA]"); at != std::string::npos; at = out.find("[HIBA]", at + 1))

@@ -1,6 +1,7 @@
 // Console line convention, colour codes, error log and clock.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,18 +28,6 @@ TEST(Console, ColourSequences) {
     }
 }
 
-// Strips the ANSI colour sequences so columns can be compared.
-static std::string plain(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\x1b') {
-            while (i < s.size() && s[i] != 'm') ++i;
-            continue;
-        }
-        out += s[i];
-    }
-    return out;
-}
 
 TEST(Console, ResultBracketsEndInOneColumn) {
     vxtest::StdoutCapture cap;
@@ -51,7 +40,7 @@ TEST(Console, ResultBracketsEndInOneColumn) {
     con_prefix("g_Int:");
     con_messagePadded(" WGL_3DFX_GAMMA_CONTROL");
     con_notApplicable();
-    std::string out = plain(cap.take());
+    std::string out = vxtest::plainText(cap.take());
     EXPECT_EQ(out,
               "g_Int: GL_ARB_MULTITEXTURE" + std::string(66 - 20, ' ') + "  [OK]\n"
               "g_Int: GL_ATI_PN_TRIANGLES" + std::string(66 - 20, ' ') + "[HIBA]\n"
@@ -66,7 +55,7 @@ TEST(Console, PrefixOpensNewLineOnlyWhenPreviousLineIsOpen) {
     con_message("ketto\n");
     con_prefix("e_Int: ");
     con_failed();
-    EXPECT_EQ(plain(cap.take()), "e_Int: egy\ng_Int: ketto\ne_Int:  SIKERTELEN\a\n");
+    EXPECT_EQ(vxtest::plainText(cap.take()), "e_Int: egy\ng_Int: ketto\ne_Int:  SIKERTELEN\a\n");
 }
 
 TEST(ErrorLog, WritesDataUnchangedAndKeepsOrder) {
@@ -93,16 +82,20 @@ TEST(ErrorLog, MissingFolderDropsMessageAndRetriesLater) {
 }
 
 TEST(Clock, ReadingsKeepSubMillisecondResolution) {
-    double a = jelenlegi_ido();
-    usleep(250000);
-    double b = jelenlegi_ido();
-    EXPECT_NEAR(b - a, 0.25, 0.02);
-    // Differences below a millisecond must be visible (not whole seconds).
-    double c = jelenlegi_ido();
-    usleep(300);
-    double d = jelenlegi_ido();
-    EXPECT_GT(d - c, 0.0002);
-    EXPECT_LT(d - c, 0.05);
+    // Compared with an independent clock read around the same interval, so a
+    // loaded machine that oversleeps cannot make the test fail.
+    using Steady = std::chrono::steady_clock;
+    struct { int micros; } cases[] = {{250000}, {300}};
+    for (auto& c : cases) {
+        auto t0 = Steady::now();
+        double a = jelenlegi_ido();
+        usleep(static_cast<useconds_t>(c.micros));
+        double b = jelenlegi_ido();
+        auto t1 = Steady::now();
+        double outer = std::chrono::duration<double>(t1 - t0).count();
+        EXPECT_GE(b - a, c.micros / 1e6) << c.micros << " us";
+        EXPECT_LE(b - a, outer + 1e-6) << c.micros << " us";  // whole seconds would fail both ways
+    }
 }
 
 TEST(Clock, CueConversion) {

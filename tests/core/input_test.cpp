@@ -6,6 +6,7 @@
 #include <GL/freeglut.h>
 #include <X11/keysym.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -130,9 +131,29 @@ TEST(Keys, HeldTableAndDiagnostics) {
     EXPECT_EQ(gombok['Q'], 0);
 }
 
-TEST(Keys, LowerQAndEscapeEndTheProgram) {
-    EXPECT_EXIT(GombGepel('q', 0, 0), ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(GombGepel(27, 0, 0), ::testing::ExitedWithCode(0), "");
+// Shutdown exits with status 0, which a test process would also report as a
+// pass; a key that must not end the program therefore runs in a child that
+// ends with RETURNED only when the handler came back.
+constexpr int RETURNED = 3;
+
+TEST(Keys, OnlyLowerQAndEscapeEndTheProgram) {
+    struct Case {
+        unsigned char key;
+        bool ends;
+    } cases[] = {{'q', true}, {27, true}, {'Q', false}, {'0', false}, {'w', false}};
+    for (const Case& c : cases) {
+        if (c.ends) {
+            EXPECT_EXIT(GombGepel(c.key, 0, 0), ::testing::ExitedWithCode(0), "") << int(c.key);
+        } else {
+            EXPECT_EXIT(
+                {
+                    GombGepel(c.key, 0, 0);
+                    std::_Exit(RETURNED);
+                },
+                ::testing::ExitedWithCode(RETURNED), "")
+                << int(c.key);
+        }
+    }
 }
 
 // ---- joystick ------------------------------------------------------------------------------
@@ -301,8 +322,12 @@ TEST(EventPump, KeySymbolsReachTheHandlers) {
 TEST(EventPump, EscapeEndsOnPressNotOnRelease) {
     clearKeys();
     gombok[27] = 1;
-    vx_pumpKey(false, XK_Escape);
-    EXPECT_EQ(gombok[27], 0);
+    EXPECT_EXIT(
+        {
+            vx_pumpKey(false, XK_Escape);
+            std::_Exit(gombok[27] == 0 ? RETURNED : RETURNED + 1);
+        },
+        ::testing::ExitedWithCode(RETURNED), "");
     EXPECT_EXIT(vx_pumpKey(true, XK_Escape), ::testing::ExitedWithCode(0), "");
     // the unshifted symbol of Shift+q is q
     EXPECT_EXIT(vx_pumpKey(true, XK_q), ::testing::ExitedWithCode(0), "");

@@ -14,17 +14,6 @@
 
 namespace {
 
-std::string plain(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\x1b') {
-            while (i < s.size() && s[i] != 'm') ++i;
-            continue;
-        }
-        out += s[i];
-    }
-    return out;
-}
 
 void allocateQuietly() {
     vxtest::StdoutCapture cap;
@@ -40,7 +29,7 @@ void* failingMalloc(size_t n) { return g_budget-- > 0 ? std::malloc(n) : nullptr
 TEST(PolygonPool, StartupLineAndRecords) {
     vxtest::StdoutCapture cap;
     ModellekMemoriaElokeszul();
-    std::string out = plain(cap.take());
+    std::string out = vxtest::plainText(cap.take());
     std::string expected = "e_Int: Mem\xf3ria (12 Mb\xe1jt) lefoglal\xe1sa." + std::string(114, '.') + "  [OK]\n";
     EXPECT_EQ(out, expected);
     ASSERT_NE(Modellek, nullptr);
@@ -92,7 +81,7 @@ TEST(PolygonPool, StartupFailurePrintsFailureOnTheMemoryLine) {
             ModellekMemoriaElokeszul();
         },
         ::testing::ExitedWithCode(1), "");
-    std::string text = plain(vxtest::readFile(out));
+    std::string text = vxtest::plainText(vxtest::readFile(out));
     EXPECT_NE(text.find("lefoglal\xe1sa. SIKERTELEN\a\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Program lez\xe1r\xe1sa..."), std::string::npos);
 }
@@ -174,7 +163,7 @@ TEST(Shutdown, ConsoleLines) {
             Leallit();
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(plain(vxtest::readFile(out)),
+    EXPECT_EQ(vxtest::plainText(vxtest::readFile(out)),
               "g_Int: Ablakok bez\xe1r\xe1sa...\n"
               "e_Int: T\xe1rol\xf3k felszabad\xedt\xe1sa...\n"
               "e_Int: Program lez\xe1r\xe1sa...\n");

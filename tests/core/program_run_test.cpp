@@ -130,18 +130,6 @@ bool waitForWindow(const std::string& display, const std::string& outPath) {
     return status == 0;
 }
 
-// The console text without its colour sequences.
-std::string plain(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\x1b') {
-            while (i < s.size() && s[i] != 'm') ++i;
-            continue;
-        }
-        out += s[i];
-    }
-    return out;
-}
 
 const std::string FAIL = " SIKERTELEN\a\ng_Int: A DEPTH_BUFFER, DOUBLE_BUFFER, RGBA sikertelen\n";
 
@@ -182,7 +170,7 @@ TEST(Program, StartsInAWindowAndEndsOnEscapeOrQ) {
     }
 
     // the start-up lines of the last run, up to the graphics card
-    const std::string text = plain(vxtest::readFile(out));
+    const std::string text = vxtest::plainText(vxtest::readFile(out));
     const std::string expected =
         "\ne_Int: A grafikus motor elindult (CPU: x86), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa...";
     EXPECT_EQ(text.compare(0, expected.size(), expected), 0) << text;
@@ -223,7 +211,7 @@ TEST(Program, NoDisplayEndsWithAnError) {
     if (status == -1) stop(pid);
     EXPECT_NE(status, 0);
     EXPECT_NE(status, -1);
-    const std::string text = plain(vxtest::readFile(out));
+    const std::string text = vxtest::plainText(vxtest::readFile(out));
     EXPECT_NE(text.find("\ng_Int: Az X megjelen\xedt\xf5 nem nyithat\xf3 meg (DISPLAY)"),
               std::string::npos)
         << text;

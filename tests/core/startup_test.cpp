@@ -43,18 +43,6 @@ void resetSettings() {
     if (con_lineOpen()) con_printf("\n");
 }
 
-// The console text without its colour sequences.
-std::string plain(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\x1b') {
-            while (i < s.size() && s[i] != 'm') ++i;
-            continue;
-        }
-        out += s[i];
-    }
-    return out;
-}
 
 std::string cwd() {
     char buf[PATH_MAX];
@@ -184,6 +172,9 @@ TEST(Config, LinesSetInterfaceModeSoundAndRefresh) {
         {"1\n3\n", 0, "1024x768:32", 1, 3, 1, 0, ""},
         // software interface
         {"4\n3\n1\n75\n", 3, "320x240:16", 255, 1, 0, 1, "\ne_Int: API=Software "},
+        // numbers past a long's range saturate and keep their low byte
+        {"-99999999999999999999\n5\n99999999999999999999\n4294967372\n", 255, "1280x960:32@76", 1,
+         255, 1, 0, ""},
         // an empty file reads 0 everywhere: interface 255, sound off
         {"", 255, "1280x1024:32", 1, 0, 1, 0, ""},
         {nullptr, 0, "1280x1024:32", 1, 1, 1, 0,
@@ -198,7 +189,7 @@ TEST(Config, LinesSetInterfaceModeSoundAndRefresh) {
         vxtest::StdoutCapture cap;
         vx_readConfig();
         const std::string label = c.file ? c.file : "(missing)";
-        EXPECT_EQ(plain(cap.take()), c.console) << label;
+        EXPECT_EQ(vxtest::plainText(cap.take()), c.console) << label;
         EXPECT_EQ(btlAPI, c.api) << label;
         EXPECT_STREQ(felbontaslegyen, c.mode) << label;
         EXPECT_EQ(LehetHDR, c.hdr) << label;
@@ -317,7 +308,7 @@ TEST(DisplayMode, GameModeFallbackChain) {
         vxtest::StdoutCapture cap;
         vx_chooseDisplayMode();
         const std::string out = cap.take();
-        EXPECT_EQ(plain(out), c.console) << c.failures << " failures";
+        EXPECT_EQ(vxtest::plainText(out), c.console) << c.failures << " failures";
         EXPECT_STREQ(felbontaslegyen, c.mode) << c.failures;
         EXPECT_EQ(RENDERELESPRECIZITAS, c.precision) << c.failures;
         EXPECT_EQ(LehetHDR, 1) << c.failures;
@@ -365,7 +356,7 @@ TEST(DisplayMode, WindowSizeForTheWindowedPath) {
         RENDERELESPRECIZITAS = c.precision;
         vxtest::StdoutCapture cap;
         vx_chooseDisplayMode();
-        EXPECT_EQ(plain(cap.take()), "g_Int: Aktiv\xe1l\xe1s: 1280x1024:32");
+        EXPECT_EQ(vxtest::plainText(cap.take()), "g_Int: Aktiv\xe1l\xe1s: 1280x1024:32");
         EXPECT_EQ(fake.windowW, c.w);
         EXPECT_EQ(fake.windowH, c.h);
         EXPECT_EQ(fake.gameModeRequests, 0);
@@ -395,7 +386,7 @@ TEST(DisplayMode, DesktopSizeWindow) {
         fake.screenH = c.screenH;
         vxtest::StdoutCapture cap;
         vx_chooseDisplayMode();
-        EXPECT_EQ(plain(cap.take()), "g_Int: 3D grafika aktiv\xe1l\xe1sa ...");
+        EXPECT_EQ(vxtest::plainText(cap.take()), "g_Int: 3D grafika aktiv\xe1l\xe1sa ...");
         EXPECT_EQ(fake.windowX, 99999);
         EXPECT_EQ(fake.windowW, 640);
         EXPECT_TRUE(fake.fullScreen);
@@ -524,7 +515,7 @@ TEST(GLStrings, GPUAndVersionLines) {
         vx_reportGPU("Renderer", "Vendor", c.version);
         vx_reportGLVersion();
         const std::string label = c.version ? c.version : "(none)";
-        EXPECT_EQ(plain(cap.take()), c.console) << label;
+        EXPECT_EQ(vxtest::plainText(cap.take()), c.console) << label;
         EXPECT_FLOAT_EQ(glverziosz, c.number) << label;
         EXPECT_STREQ(glrenderelo, "Renderer");
         EXPECT_STREQ(glgyarto, "Vendor");
@@ -546,7 +537,7 @@ TEST(GLStrings, PixelFormatLines) {
         AblakosMod = c.windowed;
         vxtest::StdoutCapture cap;
         vx_reportPixelFormat();
-        EXPECT_EQ(plain(cap.take()), c.console);
+        EXPECT_EQ(vxtest::plainText(cap.take()), c.console);
     }
 }
 

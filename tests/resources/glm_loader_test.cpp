@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "glm_test_util.h"
 #include "resources/texture_cache.h"
 
@@ -218,15 +220,27 @@ TEST_F(Loader, FileLookup) {
 }
 
 TEST_F(Loader, FailedLookupKeepsTheLoadedModel) {
-    load("nincskorvonal\nalphablending\n" + limbs(2), 10);
+    load("nincskorvonal\nalphablending\nkeep.tga\n" + limbs(2), 10);
     const uint32_t cursor = OsszesBetoltottSokszog;
-    ModellBetolt("nothere.glm", 10);
-    EXPECT_EQ(ModellekTulajdonsagai[10][0], 1u);
-    EXPECT_EQ(ModellekTulajdonsagai[10][1], 2u);
-    EXPECT_EQ(ModellekTulajdonsagai[10][3], 2u);
-    EXPECT_FLOAT_EQ(blendOf(10, 1), 0.5f);
-    EXPECT_EQ(firstPoly(10, 2), 3u);
-    EXPECT_EQ(OsszesBetoltottSokszog, cursor);
+    const uint64_t slot = ModellekLimbTulajdonsagaiO[10][1][5];
+    ASSERT_GE(slot, 17u);
+
+    // Folders open for reading too; a name too long for the lookup is not cut
+    // down to the name of some other file.
+    mkdir(tree.path("DATA/glm/folder").c_str(), 0755);
+    tree.write("DATA/glm/" + std::string(255, 'n'), triangle());
+    const std::string tooLong = std::string(255, 'n') + ".glm";
+    for (const char* name : {"nothere.glm", "", "folder", "..\\DATA\\glm", tooLong.c_str()}) {
+        SCOPED_TRACE(name);
+        ModellBetolt(name, 10);
+        EXPECT_EQ(ModellekTulajdonsagai[10][0], 1u);
+        EXPECT_EQ(ModellekTulajdonsagai[10][1], 2u);
+        EXPECT_EQ(ModellekTulajdonsagai[10][3], 2u);
+        EXPECT_FLOAT_EQ(blendOf(10, 1), 0.5f);
+        EXPECT_EQ(ModellekLimbTulajdonsagaiO[10][1][5], slot);
+        EXPECT_EQ(firstPoly(10, 2), 3u);
+        EXPECT_EQ(OsszesBetoltottSokszog, cursor);
+    }
 }
 
 TEST_F(Loader, ReloadStartsFromCleanLimbSettings) {

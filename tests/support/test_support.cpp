@@ -64,6 +64,18 @@ std::string fixturePath(const std::string& name) {
     return std::string(dir ? dir : "tests/fixtures") + "/" + name;
 }
 
+std::string plainText(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\x1b') {
+            while (i < s.size() && s[i] != 'm') ++i;
+            continue;
+        }
+        out += s[i];
+    }
+    return out;
+}
+
 std::string readFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     std::ostringstream s;

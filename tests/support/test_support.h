@@ -36,6 +36,10 @@ private:
 // Absolute path of a file under tests/fixtures.
 std::string fixturePath(const std::string& name);
 
+// The console text without its ANSI colour sequences, so texts and their
+// columns can be compared.
+std::string plainText(const std::string& s);
+
 // Reads a whole file; empty string when it cannot be opened.
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);

@@ -43,22 +43,9 @@ static Image paintedGround(int size, unsigned seed, Color base, float strokeAmou
         float k = 0.86f + 0.22f * (big - 0.5f) + 0.05f * (fine - 0.5f);
         return base * k;
     });
-    // grass strokes: short slanted dabs, wrapped at the edges
+    // grass strokes: short slanted dabs
     Rng rng(seed * 31 + 5);
-    int strokes = static_cast<int>(size * size / 90 * strokeAmount);
-    for (int i = 0; i < strokes; ++i) {
-        float x = rng.range(0, static_cast<float>(size)), y = rng.range(0, static_cast<float>(size));
-        float len = rng.range(3, 7), ang = rng.range(-0.5f, 0.5f) - kPi / 2;
-        float shade = rng.uniform() < 0.5f ? 0.9f : 1.08f;
-        float ex = x + std::cos(ang) * len, ey = y + std::sin(ang) * len;
-        for (int py = static_cast<int>(std::min(y, ey)) - 2; py <= static_cast<int>(std::max(y, ey)) + 2; ++py)
-            for (int px = static_cast<int>(std::min(x, ex)) - 2; px <= static_cast<int>(std::max(x, ex)) + 2; ++px) {
-                float c = softCapsule(px + 0.5f, py + 0.5f, x, y, ex, ey, 0.7f, 1.2f);
-                if (c <= 0) continue;
-                Color& d = img.at(((px % size) + size) % size, ((py % size) + size) % size);
-                d = mix(d, d * shade, c * 0.7f);
-            }
-    }
+    paintStrokes(img, rng, static_cast<int>(size * size / 90 * strokeAmount), 3, 7, 0.5f, 0.9f, 1.08f, 0.7f, 0.7f);
     return img;
 }
 

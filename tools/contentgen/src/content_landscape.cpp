@@ -130,19 +130,7 @@ void generateLandscape(Output& out) {
             return Color{k, k * 0.99f, k * 0.96f};
         });
         Rng rng(4242);
-        for (int i = 0; i < 900; ++i) {
-            float x = rng.range(0, S), y = rng.range(0, S), len = rng.range(2.5f, 6.0f);
-            float ang = -kPi / 2 + rng.range(-0.6f, 0.6f);
-            float shade = rng.uniform() < 0.5f ? 0.88f : 1.1f;
-            float ex = x + std::cos(ang) * len, ey = y + std::sin(ang) * len;
-            for (int py = static_cast<int>(std::min(y, ey)) - 2; py <= static_cast<int>(std::max(y, ey)) + 2; ++py)
-                for (int pxi = static_cast<int>(std::min(x, ex)) - 2; pxi <= static_cast<int>(std::max(x, ex)) + 2; ++pxi) {
-                    float c = softCapsule(pxi + 0.5f, py + 0.5f, x, y, ex, ey, 0.6f, 1.2f);
-                    if (c <= 0) continue;
-                    Color& d = g.at(((pxi % S) + S) % S, ((py % S) + S) % S);
-                    d = mix(d, d * shade, c * 0.6f);
-                }
-        }
+        paintStrokes(g, rng, 900, 2.5f, 6.0f, 0.6f, 0.88f, 1.1f, 0.6f, 0.6f);
         out.tga("tex/talaj91.tga", g);
     }
 

@@ -107,6 +107,24 @@ float softCapsule(float x, float y, float ax, float ay, float bx, float by, floa
     return 1.0f - smoothstepf(-soft * 0.5f, soft * 0.5f, d);
 }
 
+// Wrapped paint strokes (see image.h).
+void paintStrokes(Image& img, Rng& rng, int count, float lenMin, float lenMax, float lean, float dark, float light,
+                  float r, float strength) {
+    for (int i = 0; i < count; ++i) {
+        float x = rng.range(0, static_cast<float>(img.w)), y = rng.range(0, static_cast<float>(img.h));
+        float len = rng.range(lenMin, lenMax), ang = rng.range(-lean, lean) - kPi / 2;
+        float shade = rng.uniform() < 0.5f ? dark : light;
+        float ex = x + std::cos(ang) * len, ey = y + std::sin(ang) * len;
+        for (int py = static_cast<int>(std::min(y, ey)) - 2; py <= static_cast<int>(std::max(y, ey)) + 2; ++py)
+            for (int px = static_cast<int>(std::min(x, ex)) - 2; px <= static_cast<int>(std::max(x, ex)) + 2; ++px) {
+                float c = softCapsule(px + 0.5f, py + 0.5f, x, y, ex, ey, r, 1.2f);
+                if (c <= 0) continue;
+                Color& d = img.at(((px % img.w) + img.w) % img.w, ((py % img.h) + img.h) % img.h);
+                d = mix(d, d * shade, c * strength);
+            }
+    }
+}
+
 // ---- blur and compositing ----------------------------------------------
 
 // One box pass along rows (horizontal) of a generic float buffer.

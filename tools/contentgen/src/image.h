@@ -71,6 +71,13 @@ float softEllipse(float x, float y, float cx, float cy, float rx, float ry, floa
 // Signed distance to a segment with round ends, as coverage with a soft rim.
 float softCapsule(float x, float y, float ax, float ay, float bx, float by, float r, float soft);
 
+struct Rng;
+// Short dabs of darker or lighter paint leaning up to `lean` radians from
+// vertical, wrapped at the edges so a tileable picture stays tileable: count
+// strokes of length lenMin..lenMax and radius r, blended in by `strength`.
+void paintStrokes(Image& img, Rng& rng, int count, float lenMin, float lenMax, float lean, float dark, float light,
+                  float r, float strength);
+
 // Separable box blur repeated `passes` times (three passes look Gaussian).
 void blur(Plane& p, int radius, int passes = 3, bool wrap = false);
 void blur(Image& img, int radius, int passes = 3, bool wrap = false);

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <cmath>
 #include <cstring>
 
@@ -235,23 +233,8 @@ TEST(Content, LoadingMusicIsALongStereoLoop) {
     EXPECT_LT(quiet, 4);
 }
 
-// Every file name under the tree, relative to it.
-void listTree(const std::string& dir, const std::string& rel, std::vector<std::string>& out) {
-    DIR* d = opendir(dir.c_str());
-    if (!d) return;
-    while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n == "." || n == "..") continue;
-        std::string full = dir + "/" + n, r = rel.empty() ? n : rel + "/" + n;
-        if (e->d_type == DT_DIR) listTree(full, r, out);
-        else out.push_back(r);
-    }
-    closedir(d);
-}
-
 TEST(Content, NamesAreSafeAndNothingStopsTheMusic) {
-    std::vector<std::string> files;
-    listTree(std::string(CG_DATA_DIR), "", files);
+    std::vector<std::string> files = mini::listTree(std::string(CG_DATA_DIR));
     EXPECT_GT(files.size(), 20u);
     for (const std::string& f : files) {
         EXPECT_EQ(f.find_first_of(" \t\"'`$;&|<>*?()\\"), std::string::npos) << f;

@@ -3,26 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 namespace {
-
-void listTree(const std::string& dir, const std::string& rel, std::vector<std::string>& out) {
-    DIR* d = opendir(dir.c_str());
-    if (!d) return;
-    while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n == "." || n == "..") continue;
-        std::string full = dir + "/" + n, r = rel.empty() ? n : rel + "/" + n;
-        if (e->d_type == DT_DIR) listTree(full, r, out);
-        else out.push_back(r);
-    }
-    closedir(d);
-}
 
 // Runs the generator with an argument list (no shell).
 int runGenerator(const std::string& data, const std::string& sheet) {
@@ -43,11 +27,7 @@ TEST(Generator, TwoRunsWriteIdenticalFiles) {
     std::string root = mkdtemp(tmpl);
     ASSERT_EQ(runGenerator(root + "/a", root + "/a.png"), 0);
     ASSERT_EQ(runGenerator(root + "/b", root + "/b.png"), 0);
-    std::vector<std::string> a, b;
-    listTree(root + "/a", "", a);
-    listTree(root + "/b", "", b);
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
+    std::vector<std::string> a = mini::listTree(root + "/a"), b = mini::listTree(root + "/b");
     EXPECT_EQ(a, b);
     for (const std::string& f : a) EXPECT_TRUE(mini::slurp(root + "/a/" + f) == mini::slurp(root + "/b/" + f)) << f;
     EXPECT_TRUE(mini::slurp(root + "/a.png") == mini::slurp(root + "/b.png"));

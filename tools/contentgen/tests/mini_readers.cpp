@@ -1,10 +1,12 @@
 // Minimal readers for the generator's tests (see mini_readers.h).
 #include "mini_readers.h"
 
+#include <dirent.h>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -34,6 +36,36 @@ static int removeEntry(const char* path, const struct stat*, int, struct FTW*) {
 
 void removeTree(const std::string& path) { nftw(path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
 
+static void listInto(const std::string& dir, const std::string& rel, std::vector<std::string>& out) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..") continue;
+        std::string full = dir + "/" + n, r = rel.empty() ? n : rel + "/" + n;
+        if (e->d_type == DT_DIR) listInto(full, r, out);
+        else out.push_back(r);
+    }
+    closedir(d);
+}
+
+std::vector<std::string> listTree(const std::string& dir) {
+    std::vector<std::string> out;
+    listInto(dir, "", out);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// One file row of blue, green, red pixels from s[at] into picture row y as RGB.
+static void storeRow(Picture& p, int y, const std::string& s, size_t at) {
+    for (int x = 0; x < p.w; ++x) {
+        size_t src = at + static_cast<size_t>(x) * 3;
+        size_t dst = (static_cast<size_t>(y) * p.w + x) * 3;
+        p.rgb[dst] = static_cast<uint8_t>(s[src + 2]);
+        p.rgb[dst + 1] = static_cast<uint8_t>(s[src + 1]);
+        p.rgb[dst + 2] = static_cast<uint8_t>(s[src]);
+    }
+}
 
 Picture readTGA(const std::string& path) {
     Picture p;
@@ -47,16 +79,8 @@ Picture readTGA(const std::string& path) {
     size_t need = 18 + static_cast<size_t>(p.w) * p.h * 3;
     if (s[2] != 2 || p.bpp != 24 || s.size() != need) return p;
     p.rgb.resize(static_cast<size_t>(p.w) * p.h * 3);
-    for (int row = 0; row < p.h; ++row) {
-        int y = topFirst ? row : p.h - 1 - row;
-        for (int x = 0; x < p.w; ++x) {
-            size_t src = 18 + (static_cast<size_t>(row) * p.w + x) * 3;
-            size_t dst = (static_cast<size_t>(y) * p.w + x) * 3;
-            p.rgb[dst] = static_cast<uint8_t>(s[src + 2]);
-            p.rgb[dst + 1] = static_cast<uint8_t>(s[src + 1]);
-            p.rgb[dst + 2] = static_cast<uint8_t>(s[src]);
-        }
-    }
+    for (int row = 0; row < p.h; ++row)
+        storeRow(p, topFirst ? row : p.h - 1 - row, s, 18 + static_cast<size_t>(row) * p.w * 3);
     p.ok = true;
     return p;
 }
@@ -73,16 +97,7 @@ Picture readBMP(const std::string& path) {
     size_t rowBytes = (static_cast<size_t>(p.w) * 3 + 3) / 4 * 4;
     if (p.bpp != 24 || s.size() < off + rowBytes * p.h) return p;
     p.rgb.resize(static_cast<size_t>(p.w) * p.h * 3);
-    for (int row = 0; row < p.h; ++row) {
-        int y = p.h - 1 - row;
-        for (int x = 0; x < p.w; ++x) {
-            size_t src = off + row * rowBytes + static_cast<size_t>(x) * 3;
-            size_t dst = (static_cast<size_t>(y) * p.w + x) * 3;
-            p.rgb[dst] = static_cast<uint8_t>(s[src + 2]);
-            p.rgb[dst + 1] = static_cast<uint8_t>(s[src + 1]);
-            p.rgb[dst + 2] = static_cast<uint8_t>(s[src]);
-        }
-    }
+    for (int row = 0; row < p.h; ++row) storeRow(p, p.h - 1 - row, s, off + row * rowBytes);
     p.ok = true;
     return p;
 }

@@ -13,6 +13,8 @@ std::string slurp(const std::string& path);
 bool exists(const std::string& path);
 // Removes a folder and everything in it.
 void removeTree(const std::string& path);
+// Every file under a folder, as paths relative to it, sorted.
+std::vector<std::string> listTree(const std::string& dir);
 
 struct Picture {
     bool ok = false;

@@ -4,8 +4,7 @@
 //
 // Regenerating the golden picture after an intended change of the drawing
 // (from the source tree, after a build), in one command:
-//   VEXEL_UPDATE_GOLDEN=1 VEXEL_FIXTURES=$PWD/tests/fixtures
-//   xvfb-run -a -s "-screen 0 800x600x24" build/tests/test_render_first_light_test
+//   VEXEL_UPDATE_GOLDEN=1 VEXEL_FIXTURES=$PWD/tests/fixtures xvfb-run -a -s "-screen 0 800x600x24" build/tests/test_render_first_light_test
 // rewrites tests/fixtures/golden/first_light.png in the source tree; look at
 // it before committing.
 #include <gtest/gtest.h>

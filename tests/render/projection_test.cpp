@@ -182,7 +182,7 @@ TEST_F(Projection, OnlyFelkeszitClears) {
     EXPECT_EQ(px, (std::vector<uint8_t>{255, 0, 0}));
 }
 
-TEST(SpecialColour, SetAndClear) {
+TEST(ModelTint, SetAndClear) {
     ModellSpecialisSzinezes(217, 0.25f, 0.5f, 1.0f);
     EXPECT_EQ(modellekSpecialisSzinezes[217], 1);
     EXPECT_EQ(modellekSpecialisSzinezesR[217], 0.25f);

@@ -1,4 +1,4 @@
-// Special-colour setters with model numbers outside the table (they reach
+// Model tint setters with model numbers outside the table (they reach
 // here from "engine.in" through model deletion): built with AddressSanitizer,
 // so a write past the per-model tables fails the test.
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include "render/projection.h"
 #include "resources/resource_tables.h"
 
-TEST(SpecialColourBounds, NumbersOutsideTheTableAreIgnored) {
+TEST(ModelTintBounds, NumbersOutsideTheTableAreIgnored) {
     ModellSpecialisSzinezes(0, 1.0f, 1.0f, 1.0f);
     ModellSpecialisSzinezes(3999, 1.0f, 1.0f, 1.0f);
     for (int32_t m : {-1, 4000, 4001, INT_MAX, INT_MIN}) {

@@ -96,7 +96,7 @@ void UVremalloc(unsigned long n) {
     std::free(UVfeltoltGLOBAL);
     UVfeltoltGLOBAL = nullptr;
     bool logged = false;
-    while (!(UVfeltoltGLOBAL = std::malloc(n * 24 + (n == 0 ? 24 : 0)))) {
+    while (!(UVfeltoltGLOBAL = vx_poolMalloc(n * 24 + (n == 0 ? 24 : 0)))) {
         if (!logged) {
             // Retried without limit; leave one trace so a hang can be explained.
             snprintf(tempszoveg, sizeof tempszoveg, "\nUVremalloc: %lu rekord lefoglal\xe1sa sikertelen, \xfa" "jrapr\xf3" "b\xe1lkoz\xe1s...\n", n);

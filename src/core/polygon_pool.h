@@ -11,7 +11,8 @@ void MegnezModellekMemoria();
 // Makes the scratch buffer hold at least n records of 24 bytes (content lost on growth).
 void UVremalloc(unsigned long n);
 
-// Allocator used for pool records and tables; tests replace it to inject failures.
+// Allocator used for pool records, tables and the scratch buffer; tests
+// replace it to inject failures.
 extern void* (*vx_poolMalloc)(size_t);
 extern void* (*vx_poolRealloc)(void*, size_t);
 // Number of blanks before the memory line's bracket for a megabyte figure.

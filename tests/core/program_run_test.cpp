@@ -1,8 +1,10 @@
 // The real program under an X server of its own: start-up lines, the
 // 800 x 600 window of the last fall-back, and the keys that end it (sent
-// with xdotool through the keyboard grab). Also the missing-display exit.
+// with xdotool through the keyboard grab). Also the missing-display exit,
+// and the pointer moves, which need a server whose pointer no one else moves.
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -15,8 +17,10 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "core/input.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -216,4 +220,26 @@ TEST(Program, NoDisplayEndsWithAnError) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find("[HIBA]\n"), std::string::npos);
+}
+
+TEST(PointerMoves, ToARootPositionAndByAnOffset) {
+    PrivateX x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", x.display().c_str(), 1);
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    auto pointer = [d] {
+        Window root, child;
+        int rootX = 0, rootY = 0, winX, winY;
+        unsigned mask;
+        XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rootX, &rootY, &winX, &winY, &mask);
+        return std::make_pair(rootX, rootY);
+    };
+    EgerMozgatAbszolut(100, 200);
+    EXPECT_EQ(pointer(), std::make_pair(100, 200));
+    EgerMozgatRelativ(5, -7);
+    EXPECT_EQ(pointer(), std::make_pair(105, 193));
+    EgerMozgatRelativ(-105, 0);
+    EXPECT_EQ(pointer(), std::make_pair(0, 193));
+    XCloseDisplay(d);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/freeglut.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -139,6 +140,22 @@ TEST(Arguments, ProgramNameIsCutTo255Characters) {
     char* argv[] = {name.data(), nullptr};
     vx_parseArguments(1, argv);
     EXPECT_EQ(std::string(exepath), std::string(255, 'a'));
+}
+
+// ---- the tool run at start-up ------------------------------------------------------
+
+TEST(TruformTool, RunsOnlyWhenPresentAndIsWaitedFor) {
+    for (bool present : {true, false}) {
+        vxtest::RunTree tree;
+        const std::string tool = tree.path("DATA/config/TruformTurnOn.exe");
+        if (present) {
+            tree.write("DATA/config/TruformTurnOn.exe", "#!/bin/sh\nsleep 0.2\necho ran > ran.txt\n");
+            ASSERT_EQ(chmod(tool.c_str(), 0755), 0);
+        }
+        truformBekapcsolRegistry();
+        // finished by the time the call returns (it writes into the working directory)
+        EXPECT_EQ(vxtest::fileExists(tree.path("bin/ran.txt")), present);
+    }
 }
 
 // ---- configuration file -----------------------------------------------------------

@@ -44,7 +44,6 @@ void resetSettings() {
     if (con_lineOpen()) con_printf("\n");
 }
 
-
 std::string cwd() {
     char buf[PATH_MAX];
     return getcwd(buf, sizeof buf) ? std::string(buf) : std::string();

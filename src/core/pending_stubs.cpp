@@ -1,1 +1,0 @@
-// Empty bodies of core functions whose modules are still being written.

@@ -58,13 +58,13 @@ TEST(ModelPass, ModelWithoutLimbsDrawsNothing) {
 TEST(ModelPass, DepthOfFieldBlurRunsAtFirstSharpModelAfterBlurredOnes) {
     freshScene();
     DOFelmosas = 3;
-    modelAt(300, 10);   // sharp, drawn before any blurred one
+    modelAt(300, 10);   // sharp: the first one after the blurred models
     modelAt(301, 20);   // blurred (focus 0)
     modelAt(302, 30);   // sharp
-    modelAt(303, 40);   // blurred again: no second blur
+    modelAt(303, 40);   // blurred too: drawn with 301, before the blur
     ModellDofLehetE[301] = ModellDofLehetE[303] = 1;
-    // Blurred models carry key minus 30000 and come first; make 300 a
-    // near model (below 100) so that it still opens the list.
+    // Blurred models carry key minus 30000 and come first; a near model
+    // (below 100, key minus 300000) still opens the list before them.
     addModel(50, 1, 0, 0);
     addLimbTriangle(50, 1, 0, 0, 0);
     vx_modelPass();

@@ -1,1 +1,0 @@
-// Empty bodies of renderer functions whose modules are still being written.

@@ -126,9 +126,12 @@ struct ProgramTree {
     }
 };
 
-// Waits until the program's window exists (its output reaches the file only at exit).
-bool waitForWindow(const std::string& display, const std::string& outPath) {
-    pid_t pid = spawn({"xdotool", "search", "--sync", "--name", "^Brenvolt$"}, display, outPath);
+// Waits until this program's window exists (its output reaches the file only
+// at exit). The search names the process, because the window of a run that
+// just ended can outlive its process for a moment on the X server.
+bool waitForWindow(const std::string& display, pid_t program, const std::string& outPath) {
+    pid_t pid = spawn({"xdotool", "search", "--sync", "--pid", std::to_string(program), "--name", "^Brenvolt$"},
+                      display, outPath);
     const int status = waitFor(pid, 15);
     if (status == -1) stop(pid);
     return status == 0;
@@ -156,7 +159,7 @@ TEST(Program, StartsInAWindowAndEndsOnEscapeOrQ) {
     };
     for (const Run& r : runs) {
         pid_t pid = spawn({t.exe}, x.display(), out);
-        if (!waitForWindow(x.display(), tool)) {
+        if (!waitForWindow(x.display(), pid, tool)) {
             stop(pid);
             FAIL() << "no window: " << vxtest::readFile(out);
         }

@@ -1,3 +1,0 @@
-// Empty bodies of resource functions whose modules are still being written.
-#include "resources/glm_loader.h"
-

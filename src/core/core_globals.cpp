@@ -63,9 +63,6 @@ float CellShaderAtmenetek[32][3] = {
     {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f},
 };
 
-uint8_t diagnosztika = 1;
-int32_t KURZORTTILOSELREJTENI_ES_UJRAPOZICIONALNI = 0;
-
 void* UVfeltoltGLOBAL = nullptr;
 unsigned long UVfeltoltGLOBALmeret = 0;
 char leallitfilenev[256] = "";
@@ -86,6 +83,8 @@ float egermozgasvoltx, egermozgasvolty;
 float eredetiegerhelyeX, eredetiegerhelyeY;
 int64_t regiegerx, regiegery;
 uint8_t SzabadKiirniSTUB = 1;
+uint8_t diagnosztika = 1;
+int32_t KURZORTTILOSELREJTENI_ES_UJRAPOZICIONALNI = 0;
 uint8_t egermozgathat = 1;
 uint8_t joystickbekapcsolva = 0;
 int32_t holtzona = 50;

@@ -65,10 +65,6 @@ extern float gyok[4002];
 extern uint8_t fenymodell;                 // light model 1..5 of the cel ramp
 extern float CellShaderAtmenetek[32][3];   // cel ramp, grey RGB per entry
 
-// ---- input state flags touched by engine initialisation ------------------
-extern uint8_t diagnosztika;                              // '0' held
-extern int32_t KURZORTTILOSELREJTENI_ES_UJRAPOZICIONALNI;  // keep the pointer visible
-
 // ---- scratch buffer and shutdown -------------------------------------------
 extern void* UVfeltoltGLOBAL;          // records of 24 bytes, grow-only
 extern unsigned long UVfeltoltGLOBALmeret;
@@ -91,6 +87,8 @@ extern float egermozgasvoltx, egermozgasvolty;  // last non-zero offset from the
 extern float eredetiegerhelyeX, eredetiegerhelyeY;
 extern int64_t regiegerx, regiegery;
 extern uint8_t SzabadKiirniSTUB;
+extern uint8_t diagnosztika;                              // '0' held (engine load sets it)
+extern int32_t KURZORTTILOSELREJTENI_ES_UJRAPOZICIONALNI;  // keep the pointer visible
 // settings of the input handlers
 extern uint8_t egermozgathat;          // mouse look turns the view
 extern uint8_t joystickbekapcsolva;    // joystick axes are evaluated

@@ -50,9 +50,6 @@ uint8_t vx_savedShadowMapSwitch = 1;
 // projection
 uint8_t specialisnemxyminoseglehet = 0;
 
-// model pass
-uint8_t elsoArnyekRendereles = 0;
-
 // post-processing
 int32_t UtolagosBLUR = 0;
 uint16_t TexturabaRenderelj = 0;
@@ -60,6 +57,9 @@ uint16_t TexturabaRenderelj = 0;
 // shadows
 float ArnyekoloFenyHelyeX = 0.0f, ArnyekoloFenyHelyeY = 0.0f, ArnyekoloFenyHelyeZ = 0.0f;
 float ArnyekoloFenyIdeX = 0.0f, ArnyekoloFenyIdeY = 0.0f, ArnyekoloFenyIdeZ = 0.0f;
+float ArnyekoloFenyHelyeX2 = 0.0f, ArnyekoloFenyHelyeY2 = 0.0f, ArnyekoloFenyHelyeZ2 = 0.0f;
+float ArnyekoloFenyIdeX2 = 0.0f, ArnyekoloFenyIdeY2 = 0.0f, ArnyekoloFenyIdeZ2 = 0.0f;
+uint32_t ArnyekTextura = 0, ArnyekTextura2 = 0;
 uint8_t ModellekNullbanSpecialisArnyeklehete = 1;
 uint8_t DuplaArnyek = 0;
 uint8_t VetettArnyekLehete = 0, VetettArnyekFrissithete = 0;
@@ -80,15 +80,11 @@ uint8_t VanOnarnyekIs = 0;
 uint8_t Arnyekolhato = 0;
 float MinimumFenyero = 0.4f;
 
-// shadows: light 2 and the depth textures
-float ArnyekoloFenyHelyeX2 = 0.0f, ArnyekoloFenyHelyeY2 = 0.0f, ArnyekoloFenyHelyeZ2 = 0.0f;
-float ArnyekoloFenyIdeX2 = 0.0f, ArnyekoloFenyIdeY2 = 0.0f, ArnyekoloFenyIdeZ2 = 0.0f;
-uint32_t ArnyekTextura = 0, ArnyekTextura2 = 0;
-
 // model pass
 uint32_t ModellekSzamaFeloptim[VX_DRAWLIST_MAX];
 int32_t ModellekTavolsagaFeloptim[VX_DRAWLIST_MAX];
 float Maximumlathatosag = 400.0f;
+uint8_t elsoArnyekRendereles = 0;
 uint8_t DOF_vane = 1;
 int32_t DOFelmosas = 1;
 uint8_t SPEC_DOUBLE_TALAJ_ALPHA_FIX = 1;

@@ -1,6 +1,6 @@
 // Global state of the renderer: the per-draw inputs that the model pass sets
-// before each limb-drawer call, frame stamps shared by the frame function and
-// the drawer, and the drawer's own bookkeeping.
+// before each limb-drawer call, the frame function's timing, tint and switches,
+// and the state of the model pass, shadows and limb drawer, one section each.
 #pragma once
 
 #include <cstdint>
@@ -57,9 +57,6 @@ extern uint8_t vx_savedShadowMapSwitch;  // shadow-map switch as the frame found
 // ---- projection ------------------------------------------------------------------
 extern uint8_t specialisnemxyminoseglehet;  // shadow map in the fixed 512 x 512 viewport
 
-// ---- model pass ------------------------------------------------------------------
-extern uint8_t elsoArnyekRendereles;     // 0 while light 1 is captured, 1 for light 2
-
 // ---- post-processing -------------------------------------------------------------
 extern int32_t UtolagosBLUR;             // extra blur steps
 extern uint16_t TexturabaRenderelj;      // texture slot the frame is rendered into (0 screen)
@@ -67,6 +64,9 @@ extern uint16_t TexturabaRenderelj;      // texture slot the frame is rendered i
 // ---- shadows ---------------------------------------------------------------------
 extern float ArnyekoloFenyHelyeX, ArnyekoloFenyHelyeY, ArnyekoloFenyHelyeZ;  // light 1 position
 extern float ArnyekoloFenyIdeX, ArnyekoloFenyIdeY, ArnyekoloFenyIdeZ;        // light 1 aim
+extern float ArnyekoloFenyHelyeX2, ArnyekoloFenyHelyeY2, ArnyekoloFenyHelyeZ2;  // light 2 position
+extern float ArnyekoloFenyIdeX2, ArnyekoloFenyIdeY2, ArnyekoloFenyIdeZ2;        // light 2 aim
+extern uint32_t ArnyekTextura, ArnyekTextura2;  // depth textures of shadow light 1 and 2 (GL names)
 extern uint8_t ModellekNullbanSpecialisArnyeklehete;  // shadow maps allowed
 extern uint8_t DuplaArnyek;              // second shadow light
 extern uint8_t VetettArnyekLehete, VetettArnyekFrissithete;  // cast-shadow grid on, refreshed
@@ -90,17 +90,13 @@ extern uint8_t VanOnarnyekIs;                       // self-shadowing polygon of
 extern uint8_t Arnyekolhato;                        // grey shading by vertex colour
 extern float MinimumFenyero;                        // darkest grey of grey shading
 
-// ---- shadows: light 2 and the depth textures -------------------------------------
-extern float ArnyekoloFenyHelyeX2, ArnyekoloFenyHelyeY2, ArnyekoloFenyHelyeZ2;  // light 2 position
-extern float ArnyekoloFenyIdeX2, ArnyekoloFenyIdeY2, ArnyekoloFenyIdeZ2;        // light 2 aim
-extern uint32_t ArnyekTextura, ArnyekTextura2;  // depth textures of shadow light 1 and 2 (GL names)
-
 // ---- model pass: draw list, shadow capture, depth of field -----------------------
 // Twice the model count: every listed model plus one copy per shadow-map caster.
 constexpr int VX_DRAWLIST_MAX = 2 * MAX_MODELL;
 extern uint32_t ModellekSzamaFeloptim[VX_DRAWLIST_MAX];    // model numbers
 extern int32_t ModellekTavolsagaFeloptim[VX_DRAWLIST_MAX]; // sort keys
 extern float Maximumlathatosag;              // view distance
+extern uint8_t elsoArnyekRendereles;         // 0 while light 1 is captured, 1 for light 2
 extern uint8_t DOF_vane;                     // depth of field on
 extern int32_t DOFelmosas;                   // blur steps of the depth-of-field blur
 extern uint8_t SPEC_DOUBLE_TALAJ_ALPHA_FIX;  // terrain in passes 5, 0, 1 instead of 3

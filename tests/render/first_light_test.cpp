@@ -11,7 +11,6 @@
 
 #include <GL/glew.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,6 @@ namespace {
 
 constexpr uint32_t kModel = 60;  // below the lit, tessellated and box-culled numbers
 constexpr int kW = 800, kH = 600;
-// The golden picture: the centre 320 x 240 of the frame, halved to 160 x 120.
 constexpr int kCropX = 240, kCropY = 180, kCropW = 320, kCropH = 240;
 
 // An 8 x 8 checker of two colours as a GL texture in slot `slot`.
@@ -123,26 +121,7 @@ void placeCube() {
 std::vector<uint8_t> renderFrame() {
     glClearColor(0.30f, 0.45f, 0.65f, 1.0f);
     BrvoMindentRenderel();
-    glFinish();
-    // The test window is never mapped, so its front buffer stays empty; the
-    // software renderer swaps by copying and keeps the frame in the back buffer.
-    glReadBuffer(GL_BACK);
-    return vxtest::readPixelsRGB(0, 0, kW, kH);
-}
-
-// Centre crop halved by averaging 2 x 2 blocks.
-std::vector<uint8_t> goldenCrop(const std::vector<uint8_t>& frame) {
-    std::vector<uint8_t> out((kCropW / 2) * (kCropH / 2) * 3);
-    for (int y = 0; y < kCropH / 2; ++y)
-        for (int x = 0; x < kCropW / 2; ++x)
-            for (int c = 0; c < 3; ++c) {
-                int sum = 0;
-                for (int dy = 0; dy < 2; ++dy)
-                    for (int dx = 0; dx < 2; ++dx)
-                        sum += frame[((kCropY + 2 * y + dy) * kW + kCropX + 2 * x + dx) * 3 + c];
-                out[(y * (kCropW / 2) + x) * 3 + c] = static_cast<uint8_t>((sum + 2) / 4);
-            }
-    return out;
+    return vxtest::grabBackBuffer(0, 0, kW, kH);
 }
 
 int blackPixels(const std::vector<uint8_t>& frame) {
@@ -182,29 +161,9 @@ protected:
 }  // namespace
 
 TEST_F(FirstLight, CelShadedCubeWithOutlinesMatchesGolden) {
-    std::vector<uint8_t> frame = renderFrame();
-    std::vector<uint8_t> crop = goldenCrop(frame);
-    const std::string golden = vxtest::fixturePath("golden/first_light.png");
-    if (std::getenv("VEXEL_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(vxtest::writePNG(golden, kCropW / 2, kCropH / 2, crop));
-        GTEST_SKIP() << "golden picture rewritten: " << golden;
-    }
-    int w = 0, h = 0;
-    std::vector<uint8_t> want;
-    ASSERT_TRUE(vxtest::readPNG(golden, w, h, want)) << golden;
-    ASSERT_EQ(w, kCropW / 2);
-    ASSERT_EQ(h, kCropH / 2);
-    // llvmpipe is bit-exact run to run; the tolerance only absorbs rounding
-    // differences between Mesa builds.
-    int off = 0;
-    long total = 0;
-    for (size_t i = 0; i < crop.size(); ++i) {
-        int d = std::abs(int(crop[i]) - int(want[i]));
-        total += d;
-        if (d > 24) ++off;
-    }
-    EXPECT_LE(off, static_cast<int>(crop.size() / 200)) << "channels off by more than 24";
-    EXPECT_LT(double(total) / crop.size(), 1.5) << "mean difference per channel";
+    // The centre 320 x 240 of the frame, halved to 160 x 120.
+    vxtest::expectMatchesGolden("first_light", kCropW / 2, kCropH / 2,
+                                vxtest::cropAndShrink(renderFrame(), kW, kCropX, kCropY, kCropW, kCropH, 2));
 }
 
 TEST_F(FirstLight, OutlinesFollowTheOutlineMode) {

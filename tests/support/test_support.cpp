@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -141,6 +142,79 @@ std::vector<uint8_t> readPixelsRGB(int x, int y, int w, int h) {
     for (int r = 0; r < h; ++r)
         std::copy_n(&bottomUp[(h - 1 - r) * row], row, &top[r * row]);
     return top;
+}
+
+std::vector<uint8_t> grabBackBuffer(int x, int y, int w, int h) {
+    glFinish();
+    glReadBuffer(GL_BACK);
+    return readPixelsRGB(x, y, w, h);
+}
+
+std::vector<uint8_t> cropAndShrink(const std::vector<uint8_t>& rgb, int stride, int x, int y,
+                                   int w, int h, int factor) {
+    const int ow = w / factor, oh = h / factor, n = factor * factor;
+    std::vector<uint8_t> out(static_cast<size_t>(ow) * oh * 3);
+    for (int oy = 0; oy < oh; ++oy)
+        for (int ox = 0; ox < ow; ++ox)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < factor; ++dy)
+                    for (int dx = 0; dx < factor; ++dx)
+                        sum += rgb[(static_cast<size_t>(y + oy * factor + dy) * stride + x + ox * factor + dx) * 3 + c];
+                out[(static_cast<size_t>(oy) * ow + ox) * 3 + c] = static_cast<uint8_t>((sum + n / 2) / n);
+            }
+    return out;
+}
+
+void expectMatchesGolden(const std::string& name, int w, int h, const std::vector<uint8_t>& rgb) {
+    ASSERT_EQ(rgb.size(), static_cast<size_t>(w) * h * 3) << name << ": picture size";
+    const std::string golden = fixturePath("golden/" + name + ".png");
+    if (std::getenv("VEXEL_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(writePNG(golden, w, h, rgb)) << golden;
+        GTEST_SKIP() << "golden picture rewritten: " << golden;
+    }
+    int gw = 0, gh = 0;
+    std::vector<uint8_t> want;
+    ASSERT_TRUE(readPNG(golden, gw, gh, want)) << "cannot read " << golden;
+    ASSERT_EQ(gw, w) << golden;
+    ASSERT_EQ(gh, h) << golden;
+
+    int off = 0, worst = 0;
+    long total = 0;
+    int minX = w, minY = h, maxX = -1, maxY = -1;
+    std::vector<uint8_t> diff(rgb.size());
+    for (size_t i = 0; i < rgb.size(); ++i) {
+        const int d = std::abs(int(rgb[i]) - int(want[i]));
+        total += d;
+        worst = std::max(worst, d);
+        diff[i] = static_cast<uint8_t>(std::min(255, d * 8));
+        if (d > 2) {
+            ++off;
+            const int px = static_cast<int>(i / 3);
+            minX = std::min(minX, px % w);
+            maxX = std::max(maxX, px % w);
+            minY = std::min(minY, px / w);
+            maxY = std::max(maxY, px / w);
+        }
+    }
+    const double mean = double(total) / double(rgb.size());
+    if (off <= 8 && mean < 0.2) return;
+
+    std::string where = "(nowhere above 2)";
+    if (maxX >= 0)
+        where = "x " + std::to_string(minX) + ".." + std::to_string(maxX) + ", y " + std::to_string(minY) +
+                ".." + std::to_string(maxY);
+    std::string saved;
+    if (const char* out = std::getenv("VEXEL_GOLDEN_OUT")) {
+        std::error_code ec;
+        fs::create_directories(out, ec);
+        const std::string base = std::string(out) + "/" + name;
+        if (writePNG(base + ".actual.png", w, h, rgb) && writePNG(base + ".diff.png", w, h, diff))
+            saved = "; wrote " + base + ".actual.png and .diff.png";
+    }
+    ADD_FAILURE() << name << " differs from its golden picture: " << off
+                  << " channels off by more than 2 (at most 8 allowed), mean difference " << mean
+                  << " (below 0.2 allowed), largest " << worst << ", in " << where << saved;
 }
 
 bool writePNG(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb) {

@@ -70,4 +70,23 @@ std::vector<uint8_t> readPixelsRGB(int x, int y, int w, int h);
 bool writePNG(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb);
 bool readPNG(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb);
 
+// The back buffer of the current window (the test window is never mapped, so
+// the software renderer keeps each frame there), top row first.
+std::vector<uint8_t> grabBackBuffer(int x, int y, int w, int h);
+
+// The w x h region at (x, y) of a top-row-first RGB picture of width
+// `stride`, shrunk by `factor` (whole blocks averaged, rounded).
+std::vector<uint8_t> cropAndShrink(const std::vector<uint8_t>& rgb, int stride, int x, int y,
+                                   int w, int h, int factor);
+
+// Compares a top-row-first RGB picture with tests/fixtures/golden/<name>.png.
+// The software renderer draws bit-identical pictures run to run, so the
+// comparison is tight: at most 8 channels may differ by more than 2 and the
+// mean difference per channel must stay below 0.2. On a mismatch the test
+// fails with where the pictures differ, and the picture and an amplified
+// difference are written to <build>/golden-diff/<name>.{actual,diff}.png.
+// With VEXEL_UPDATE_GOLDEN=1 the golden picture is rewritten instead and the
+// test is marked skipped; look at the picture before committing it.
+void expectMatchesGolden(const std::string& name, int w, int h, const std::vector<uint8_t>& rgb);
+
 }  // namespace vxtest

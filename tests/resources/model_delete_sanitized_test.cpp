@@ -143,7 +143,6 @@ TEST_F(Loader, BrokenRangesOnlyUnloadTheModel) {
         {"last past the cursor", [](int m) { ModellekLimbTulajdonsagaiO[m][1][4] = OsszesBetoltottSokszog + 5; }},
         {"last past the pool", [](int m) { ModellekLimbTulajdonsagaiO[m][1][4] = ~0ull; }},
         {"first at record 0", [](int m) { ModellekLimbTulajdonsagaiO[m][1][3] = 0; }},
-        {"limb count past the table", [](int m) { ModellekTulajdonsagai[m][1] = 100000; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,6 +161,12 @@ TEST_F(Loader, BrokenRangesOnlyUnloadTheModel) {
         OsszesBetoltottSokszog = 0;
     }
     for (int32_t m : {-1, 4000, INT_MAX, INT_MIN}) ModellTorol(m);
+
+    // A limb count past the limb table reads no further than the table.
+    load(limb(1, 10), 10);
+    ModellekTulajdonsagai[10][1] = 100000;
+    ModellTorol(10);
+    EXPECT_EQ(ModellekTulajdonsagai[10][0], 0u);
 }
 
 TEST_F(Loader, ClonesShareTheSourceAndGoWithIt) {

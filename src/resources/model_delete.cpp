@@ -73,9 +73,11 @@ void ModellTorol(int32_t m) {
     if (ModellekTulajdonsagai[m][0] != 1) return;
 
     // Clones of this model draw its records; they go with it, or they would
-    // draw whatever moves into those records next.
-    for (uint32_t k = 0; k < static_cast<uint32_t>(MAX_MODELL); ++k)
-        if (klonvagyoke[k] == static_cast<uint32_t>(m) && k != static_cast<uint32_t>(m)) unloadClone(k);
+    // draw whatever moves into those records next. (A mark of 0 means no
+    // clone, so model 0 has none.)
+    if (m != 0)
+        for (uint32_t k = 0; k < static_cast<uint32_t>(MAX_MODELL); ++k)
+            if (klonvagyoke[k] == static_cast<uint32_t>(m)) unloadClone(k);
 
     KorvonalMindenkeppenKirajzol = 0;
     const uint32_t limbs = limbCount(m);

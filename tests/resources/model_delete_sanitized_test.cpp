@@ -213,7 +213,12 @@ TEST_F(Loader, ClonesShareTheSourceAndGoWithIt) {
     EXPECT_EQ(ModellekVideoH[11][2].w[0], 77u);
     EXPECT_EQ(OsszesBetoltottSokszog, cursor);
 
-    // Deleting the source unloads the clones still left.
+    // Deleting the source unloads the clones still left, and only those:
+    // model 0, whose number is the "no clone" mark, takes no other model along.
+    load(limb(1, 50), 0, "zero.glm");
+    ModellTorol(0);
+    EXPECT_EQ(ModellekTulajdonsagai[11][0], 1u);
+    EXPECT_EQ(ModellekTulajdonsagai[21][0], 1u);
     ModellTorol(11);
     EXPECT_EQ(ModellekTulajdonsagai[21][0] + ModellekTulajdonsagai[21][1] + klonvagyoke[21], 0u);
 }

@@ -63,6 +63,14 @@ protected:
         ASSERT_EQ(OsszesFrame(kRabbit), 10);
         Modellelhelyez(kRabbit, 0.0f, -2.6f, 13.0f);
         ModellIve(kRabbit, 0.0f, 25.0f, 0.0f);
+        // Light 1 above and to the left of the eye, aimed at the rabbit: its
+        // view is the frame of the cel shading.
+        ArnyekoloFenyHelyeX = -4.0f;
+        ArnyekoloFenyHelyeY = 5.0f;
+        ArnyekoloFenyHelyeZ = 0.0f;
+        ArnyekoloFenyIdeX = 0.0f;
+        ArnyekoloFenyIdeY = 0.0f;
+        ArnyekoloFenyIdeZ = 13.0f;
     }
 
     // One engine frame with the playback step taking the rabbit from

@@ -6,3 +6,5 @@
 void LinkelesAutomata() {}
 // The sky's placement form.
 void Modellhelye(uint32_t, float, float, float) {}
+// Rotation of a point by three angles.
+void PontElforgat3D(float&, float&, float&, float, float, float, int8_t) {}

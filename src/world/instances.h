@@ -8,3 +8,6 @@
 void LinkelesAutomata();
 // Places a model with root words 0..2 := -c, b, -a (the sky's placement form).
 void Modellhelye(uint32_t model, float a, float b, float c);
+// Rotates the point (x, y, z) in place by three angles in degrees; order
+// 0 = x, y, z; 1 = y, x, z; 2 = z, y, x; any other order leaves it.
+void PontElforgat3D(float& x, float& y, float& z, float ax, float ay, float az, int8_t order);

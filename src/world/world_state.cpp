@@ -15,3 +15,16 @@ uint8_t diagcamera = 1;
 uint32_t fohosuszasmodell = 0;
 uint8_t fohoseppenuszik = 0;
 uint8_t fohosiranyithatosag = 1;
+
+float ygravitacio = -0.3f;
+
+uint8_t Reszecskeki[MAX_RESZECSKERENDSZER];
+float ReszecskekInit[MAX_RESZECSKERENDSZER + 1][11];
+uint32_t ReszecskekTextr[MAX_RESZECSKERENDSZER];
+uint16_t ReszecskeRagasztas[MAX_RESZECSKERENDSZER][4];
+float ReszecskeSajatSzele[MAX_RESZECSKERENDSZER][3];
+uint8_t ErreAReszecskereNemHatASzel[MAX_RESZECSKERENDSZER];
+uint8_t ReszecskekSpecialisAlfazas[MAX_RESZECSKERENDSZER];
+float Reszecskekf[MAX_RESZECSKERENDSZER][MAX_RESZECSKE][11];
+float SzelReszecskekX, SzelReszecskekY, SzelReszecskekZ;
+float SzelReszecskekXregi, SzelReszecskekYregi, SzelReszecskekZregi;

@@ -271,8 +271,10 @@ void ReszecskeSokszogCiklus() {
         const int l = static_cast<int16_t>(g[2]);
         const int offset = static_cast<int16_t>(g[3]);
         if (m < 0 || m >= MAX_MODELL || l < 0 || l >= MAX_LIMB || offset < 0) continue;
-        const uint64_t p = ModellekLimbTulajdonsagaiO[m][l][3] + static_cast<uint64_t>(offset);
-        if (p >= MAX_SOKSZOGEK || !Modellek[p]) continue;
+        const uint64_t first = ModellekLimbTulajdonsagaiO[m][l][3];
+        if (first >= MAX_SOKSZOGEK || static_cast<uint64_t>(offset) >= MAX_SOKSZOGEK - first) continue;
+        const uint64_t p = first + static_cast<uint64_t>(offset);
+        if (!Modellek[p]) continue;
         const float* v = Modellek[p]->v;  // vertex 0: x, y, z at 5..7
         float x = v[5], y = v[6], z = v[7];
         const float* root = ModellekLimbTulajdonsagai[m][0];

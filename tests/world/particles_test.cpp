@@ -493,6 +493,29 @@ TEST_F(Drawing, SquareFacesTheCameraAtItsSizeInEveryBlendMode) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST_F(Drawing, FirstTwoAndEvenParticlesTurnToTheEyeOddOnesFromThreeDoNot) {
+    // A square 3 to the right of the view axis, 10 ahead: turned to face the
+    // eye its outer edge comes nearer, so it shows wider than when it lies
+    // flat across the view. Each particle is drawn alone, the others parked
+    // behind the eye.
+    kamerax = kameray = kameraz = 0.0;
+    TexturazottReszecskeLetrehoz(0, 0, 0, 0, 0, 0, 0, 1, 0.5f, 0.5f, 0.5f, 1000, "feher_teszt.tga", 1, 6);
+    ReszecskekFeldolgoz(true);
+    auto widthOf = [&](int shown) {
+        for (int i = 0; i < 6; ++i) {
+            float* p = particle(0, i);
+            p[0] = i == shown ? 3.0f : 0.0f;
+            p[1] = 0.0f;
+            p[2] = i == shown ? -10.0f : 50.0f;
+        }
+        return vxpart::litBox(draw(), kW, kBg).w();
+    };
+    const int flat = widthOf(3);
+    EXPECT_NEAR(flat, 94, 2);
+    EXPECT_EQ(widthOf(5), flat);
+    for (int i : {0, 1, 2, 4}) EXPECT_GE(widthOf(i), flat + 3) << "particle " << i;
+}
+
 TEST_F(Drawing, FadeFollowsAgeOnlyForLivesOfOneOrMore) {
     // Drawn after the step's own ageing of 0.02.
     struct Case { float life, ageBefore, f; } cases[] = {

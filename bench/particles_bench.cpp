@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int kFrames = 200;
-constexpr int kRounds = 7;
+constexpr int kFrames = 40;
+constexpr int kRounds = 25;  // short rounds: the best one misses other load
 
 double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -36,3 +36,8 @@ uint16_t fpshosszama = 0;
 uint8_t fpsnezetvan = 0;
 
 uint16_t UtolsoVizsgaltKettesLimb = 0;
+
+float* ruhaAtmenetiStream = nullptr;
+uint32_t betoltottstreammeret = 0;
+uint8_t ruhaszimnemdinamikusmemoria = 1;
+uint64_t vx_clothSavedCount = 0;

@@ -43,3 +43,11 @@ extern uint8_t fpsnezetvan;            // first-person view is on
 
 // ---- physics ---------------------------------------------------------------------
 extern uint16_t UtolsoVizsgaltKettesLimb;  // second model's limb where the box test last stopped
+
+// ---- cloth wave ------------------------------------------------------------------
+// One save buffer for the whole engine: x and z of the three vertices of each
+// waved triangle (six floats per triangle), held between the wave and its undo.
+extern float* ruhaAtmenetiStream;
+extern uint32_t betoltottstreammeret;        // its size in triangles (0 while there is none)
+extern uint8_t ruhaszimnemdinamikusmemoria;  // keep the buffer between waves
+extern uint64_t vx_clothSavedCount;          // triangles the last wave saved into it

@@ -215,15 +215,22 @@ TEST(Program, ConsoleLinesReachAFileBeforeTheProgramEnds) {
     ProgramTree t;
     const std::string out = t.tree.path("INFO/out.txt");
     pid_t pid = spawn({t.exe}, x.display(), out);
-    const bool window = waitForWindow(x.display(), pid, t.tree.path("INFO/tool.txt"));
-    // Read while it runs, then end it as a terminal's Ctrl+C would.
-    const std::string text = vxtest::plainText(vxtest::readFile(out));
+    // Read while it runs (engine load prints its table after the window
+    // opens), then end it as a terminal's Ctrl+C would.
+    std::string text;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < end) {
+        text = vxtest::plainText(vxtest::readFile(out));
+        if (text.find("\ng_Int: GL_ARB_MULTITEXTURE ") != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     kill(pid, SIGINT);
     const int status = waitFor(pid, 10);
     if (status == -1) stop(pid);
-    ASSERT_TRUE(window) << text;
     EXPECT_NE(text.find("\ng_Int: GPU: "), std::string::npos) << text;
     EXPECT_NE(text.find("\ng_Int: GL_ARB_MULTITEXTURE "), std::string::npos) << text;
+    // whole lines only: nothing is left in a buffer half written
+    EXPECT_EQ(text.back(), '\n') << text;
 }
 
 TEST(Program, NoDisplayEndsWithAnError) {

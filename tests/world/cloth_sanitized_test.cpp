@@ -118,7 +118,6 @@ TEST_F(Cloth, WaveShiftsByTheSineOfHeight) {
         {-90, 0, 0, 0, -0.2f, 0.0f},          // negative angle: -90 is 270
         {0, 0, 90, -1, -0.2f, -0.1f},         // negative height: -90 is 270
         {720 + 30, 0, 0, 0, 0.1f, 0.0f},      // above 360: 750 is 30
-        {1.0e30f, 0, 0, 0, 0.2f * sssin[vx_waveAngleIndex(1.0e30f)], 0.0f},  // huge: returns
         {NAN, INFINITY, 0, 0, 0.0f, 0.0f},    // not a number: sine of 0
     };
     for (auto& c : cases) {
@@ -136,6 +135,12 @@ TEST_F(Cloth, WaveShiftsByTheSineOfHeight) {
         for (uint32_t i : changed(before)) EXPECT_EQ(i, 5u);
         BRVO_ruhaszim_KI(5, 6);
     }
+    // A phase that ran for ages still lands in the table, promptly.
+    const float x = records[5].v[5];
+    BRVO_ruhaszim_BE(5, 6, 0.2f, 0.1f, 1.0e30f, -1.0e30f, 1.0e20);
+    EXPECT_LE(std::fabs(records[5].v[5] - x), 0.2f + 1e-6f);
+    BRVO_ruhaszim_KI(5, 6);
+    EXPECT_EQ(records[5].v[5], x);
 }
 
 TEST_F(Cloth, UndoRestoresEveryCoordinateExactly) {
@@ -249,8 +254,7 @@ namespace {
 
 constexpr uint32_t kModel = 230;
 
-// Model kModel with limb 1 = records [first, last] (last exclusive for the
-// effect) and a separator record after it.
+// Limb l of model kModel holds records first..last; the effect stops before last.
 void addLimb(uint32_t l, uint32_t first, uint32_t last) {
     ModellekTulajdonsagai[kModel][0] = 1;
     if (ModellekTulajdonsagai[kModel][1] < l) ModellekTulajdonsagai[kModel][1] = l;

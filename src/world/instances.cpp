@@ -6,3 +6,10 @@
 void LinkelesAutomata() {}
 // The sky's placement form.
 void Modellhelye(uint32_t, float, float, float) {}
+// The standard placement.
+void Modellelhelyez(uint32_t, float, float, float) {}
+// Turning by three angles.
+void ModellIve(uint32_t, float, float, float) {}
+// Angles into 0..360.
+void wrap(float&) {}
+void wrap(double&) {}

@@ -15,3 +15,8 @@ uint8_t diagcamera = 1;
 uint32_t fohosuszasmodell = 0;
 uint8_t fohoseppenuszik = 0;
 uint8_t fohosiranyithatosag = 1;
+uint32_t fohosszam = 200;
+
+// terrain height
+int32_t TALAJTEXTURASZETHUZASint = 32;
+float TALAJTEXTURASZETHUZASfloat = 32.0f;

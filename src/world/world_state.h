@@ -20,3 +20,8 @@ extern uint8_t diagcamera;             // free camera instead of the general one
 extern uint32_t fohosuszasmodell;      // model shown instead of the hero while swimming
 extern uint8_t fohoseppenuszik;        // the hero swims this frame
 extern uint8_t fohosiranyithatosag;    // hero control runs each frame
+extern uint32_t fohosszam;             // model number of the hero
+
+// ---- terrain height: ground texture stretch (read by the terrain drawer) -----
+extern int32_t TALAJTEXTURASZETHUZASint;   // the ground texture repeats every n cells
+extern float TALAJTEXTURASZETHUZASfloat;   // the same as a float

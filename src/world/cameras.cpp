@@ -4,6 +4,10 @@
 
 // Eye at once.
 void Kamerahelye(float, float, float) {}
+// Glide targets.
+void KameraIdeUsztat(float, float, float, float, float, float, float, float) {}
+// One glide step.
+void KameraIdeUsz() {}
 // Momentary look from a point at a point.
 void KameraIdeUsztatAtmenetiAzonnal(float, float, float, float, float, float) {}
 // Look angles from a point to a point.

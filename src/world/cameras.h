@@ -4,6 +4,11 @@
 
 // Puts the eye at (x, y, z) at once; look-at point, targets and angles stay.
 void Kamerahelye(float x, float y, float z);
+// Sets the glide targets: eye (x, y, z) looking at (nx, ny, nz), speed and
+// damping (limited to 0..1); nothing moves until KameraIdeUsz.
+void KameraIdeUsztat(float x, float y, float z, float nx, float ny, float nz, float speed, float damping);
+// One glide step towards the targets, ending with new look angles.
+void KameraIdeUsz();
 // Jumps the eye to (x, y, z) looking at (nx, ny, nz), leaving the glide
 // state as it was; the eye and the angles keep their new values.
 void KameraIdeUsztatAtmenetiAzonnal(float x, float y, float z, float nx, float ny, float nz);

@@ -32,16 +32,16 @@ inline int heightAt(int x, int z) { return talaj[x * TALAJ_MERET + z][0]; }
 // GL name of a texture slot; slots past the table have none.
 inline uint32_t glTextureOf(uint32_t slot) { return slot < static_cast<uint32_t>(MAX_TEXTURA) ? texture[slot] : 0; }
 
-// A whole-degree index into the 361-entry tables: the angle truncated, then
-// brought into 0..360 by whole turns (a value off the scale counts as 0).
+// A whole-degree index into the 361-entry tables: the angle brought into
+// 0..360 by whole turns, then truncated (a value off the scale counts as 0).
 int degreeIndex(float angle) {
-    double t = std::trunc(static_cast<double>(angle));
-    if (!(t >= -1e9 && t <= 1e9)) return 0;
-    if (t > 360.0 || t < 0.0) {
-        t = std::fmod(t, 360.0);
-        if (t < 0.0) t += 360.0;
+    double a = static_cast<double>(angle);
+    if (!(a >= -1e9 && a <= 1e9)) return 0;
+    if (a > 360.0 || a < 0.0) {
+        a = std::fmod(a, 360.0);
+        if (a < 0.0) a += 360.0;
     }
-    return static_cast<int>(t);
+    return static_cast<int>(a);
 }
 
 // trunc(v) as an int, kept within +-1e9 so that any camera gives a window.

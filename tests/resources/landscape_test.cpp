@@ -7,6 +7,8 @@
 
 #include "landscape_test_util.h"
 #include "show/show_state.h"
+#include "world/instances.h"
+#include "world/world_state.h"
 
 using landtest::cell;
 using landtest::Landscape;
@@ -27,6 +29,15 @@ void forgetLevel() {
     std::memset(teleportModellSzam, 0, sizeof(teleportModellSzam));
     osszeschbetoltott = PALYA_ELSO_MODELL - 1;
 }
+
+// True once model placement is built (it is written in parallel with this module).
+bool placementBuilt() {
+    Modellelhelyez(3999, 1.0f, 2.0f, 3.0f);
+    return ModellekLimbTulajdonsagai[3999][0][0] == 1.0f;
+}
+
+// The slope angle of a height step d towards the lower neighbour.
+float slopeOf(int d) { return static_cast<float>(std::atan(d * 0.5) * 57.29577 / 3.14); }
 
 int teleportEntries() {
     int n = 0;
@@ -179,6 +190,45 @@ TEST_F(Landscape, LevelGridPlacesOneModelPerCell) {
     EXPECT_EQ(ModellekLimbTulajdonsagaiO[1002][1][4] - ModellekLimbTulajdonsagaiO[1002][1][3] + 1, 24u);
 }
 
+TEST_F(Landscape, LevelModelsStandOnTheGroundAndTilt) {
+    if (!placementBuilt()) GTEST_SKIP() << "model placement is not built yet";
+    copyLevelFixture();
+    PalyaBetolt("kispalya");
+    // The fixture's heights are 128 + 10 x + 4 z for z = 1..10; row 0 (z = 0)
+    // is never written, so it is 0 there.
+    const struct {
+        uint32_t m;
+        float x, y, z;       // world position
+        bool tilted;
+        int stepZ, stepX;    // height steps towards the lower neighbours
+    } models[] = {
+        {1001, 0, 0, 0, true, 0, 0},       // 3: tilted, no neighbours inside the grid
+        {1002, 4, 0, 0, false, 0, 0},      // 0
+        {1003, 4, 7, -4, true, -142, -10}, // 2: on the ground, tilted
+        {1004, 12, 17, -4, true, -162, -10},
+        {1005, 4, 9, -8, false, 0, 0},     // 1
+        {1006, 8, 0, -12, true, -4, -10},  // 4: tilted, at height 0
+        {1007, 20, 33, -16, false, 0, 0},
+    };
+    for (const auto& e : models) {
+        SCOPED_TRACE(e.m);
+        const float* root = ModellekLimbTulajdonsagai[e.m][0];
+        EXPECT_FLOAT_EQ(root[0], e.x);
+        EXPECT_FLOAT_EQ(root[1], e.y);
+        EXPECT_FLOAT_EQ(root[2], -e.z);
+        if (!e.tilted) {
+            EXPECT_EQ(root[3], 0.0f);
+            EXPECT_EQ(root[5], 0.0f);
+            continue;
+        }
+        // turned about x by the slope along z and about z by the slope along x
+        auto stored = [](float a) { return 360.0f - (a < 0 ? a + 360.0f : a); };
+        EXPECT_NEAR(root[3], stored(slopeOf(e.stepZ)), 1e-3f);
+        EXPECT_EQ(root[4], 360.0f);
+        EXPECT_NEAR(root[5], stored(slopeOf(e.stepX)), 1e-3f);
+    }
+}
+
 TEST_F(Landscape, LevelCellsAndRowEnds) {
     copyLevelFixture();
     const struct {
@@ -247,4 +297,17 @@ TEST_F(Landscape, UnloadingAndTeleportingIntoALevel) {
     EXPECT_EQ(osszeschbetoltott, 1007u);
     EXPECT_EQ(teleportModellSzam[100 * TALAJ_MERET + 100], 0);
     EXPECT_EQ(teleportEntries(), 5);
+    // The camera at once 4 above map cell (2, 3), looking at a point 3 above it.
+    EXPECT_EQ(kamerax, -4.0);
+    EXPECT_EQ(kameray, -4.0);
+    EXPECT_EQ(kameraz, -8.0);
+    EXPECT_EQ(kameranezx, 4.0);
+    EXPECT_EQ(kameranezy, -3.0);
+    EXPECT_EQ(kameranezz, -8.0);
+    if (placementBuilt()) {
+        const float* hero = ModellekLimbTulajdonsagai[fohosszam][0];
+        EXPECT_EQ(hero[0], 4.0f);
+        EXPECT_EQ(hero[1], 0.0f);
+        EXPECT_EQ(hero[2], 8.0f);
+    }
 }

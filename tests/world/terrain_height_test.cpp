@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "resources/resource_tables.h"
+#include "world/instances.h"
 #include "world/terrain_height.h"
 #include "world/world_state.h"
 
@@ -124,6 +125,24 @@ TEST(TerrainHeight, MapNumbersAndWorldCoordinates) {
         EXPECT_EQ(KonvertKordinataBolMapBaX(static_cast<float>(KonvertMapBolKordinataBaX(i))), static_cast<int32_t>(i));
         EXPECT_EQ(KonvertKordinataBolMapBaY(static_cast<float>(KonvertMapBolKordinataBaY(i))), static_cast<int32_t>(i));
     }
+}
+
+TEST(TerrainHeight, ModelStandsOnAMapCell) {
+    Modellelhelyez(3999, 1.0f, 2.0f, 3.0f);
+    if (ModellekLimbTulajdonsagai[3999][0][0] != 1.0f) GTEST_SKIP() << "model placement is not built yet";
+    landscape(16, 16, 160);
+    const float* root = ModellekLimbTulajdonsagai[50][0];
+    ModellHelyePalyan(50, 1, 1, 2.0f);  // x 0, z 0, 2 above the ground
+    EXPECT_EQ(root[0], 0.0f);
+    EXPECT_EQ(root[1], 18.0f);
+    EXPECT_EQ(root[2], 0.0f);
+    ModellHelyePalyan(50, 3, 2, -1.0f);
+    EXPECT_EQ(root[0], 8.0f);
+    EXPECT_EQ(root[1], 15.0f);
+    EXPECT_EQ(root[2], 4.0f);
+    ModellHelyePalyan(50, 0, 1, 0.5f);  // column 0 lies off the map: height 0
+    EXPECT_EQ(root[0], -4.0f);
+    EXPECT_EQ(root[1], 0.5f);
 }
 
 TEST(TerrainHeight, TextureStretchIgnoresValuesBelowOne) {

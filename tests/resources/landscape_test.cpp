@@ -2,6 +2,8 @@
 // cannot be read, short and oversized maps, the level grid's cells and
 // flags (the tests' tiny level in tests/fixtures/level), unloading and the
 // teleport into a level.
+#include <zlib.h>
+
 #include <cmath>
 #include <cstring>
 
@@ -265,6 +267,24 @@ TEST_F(Landscape, LevelCellsAndRowEnds) {
             EXPECT_EQ(teleportEntries(), 0);
         }
     }
+}
+
+TEST_F(Landscape, PackedModelsOfALevelUnpackWithoutAShell) {
+    copyLevelFixture();
+    // Only a packed copy of the model, under a name full of shell syntax.
+    const std::string name = "pakolt;touch feltort;$(touch feltort2)";
+    const std::string text = vxtest::readFile(tree.path("DATA/glm/kocka.glm"));
+    gzFile gz = gzopen(tree.path("DATA/glm/" + name + ".glm.pak").c_str(), "wb");
+    ASSERT_NE(gz, nullptr);
+    gzwrite(gz, text.data(), static_cast<unsigned>(text.size()));
+    gzclose(gz);
+    tree.write("DATA/map/kispalya/hma3.dat", "1" + name);
+    PalyaBetolt("kispalya");
+    ASSERT_EQ(osszeschbetoltott, 1001u);
+    EXPECT_EQ(ModellekTulajdonsagai[1001][0], 1u);
+    EXPECT_EQ(ModellekTulajdonsagai[1001][1], 1u);
+    EXPECT_FALSE(vxtest::fileExists(tree.path("bin/feltort")));
+    EXPECT_FALSE(vxtest::fileExists(tree.path("bin/feltort2")));
 }
 
 TEST_F(Landscape, UnloadingAndTeleportingIntoALevel) {

@@ -95,3 +95,6 @@ int32_t xkepm, ykepm;
 uint32_t osszeschbetoltott = 1000;
 uint16_t teleportModellSzam[TALAJ_MERET * TALAJ_MERET];
 uint32_t MostPalya = 0;
+
+// animation frames
+uint32_t vx_animFramePolys[MAX_ANIM_MODELL][MAX_ANIM_KULCS][MAX_ANIM_LIMB];

@@ -157,3 +157,9 @@ extern uint32_t osszeschbetoltott;     // highest model number the level uses (1
 // Model on grid column c, row r at (c + 1) * 1024 + (r + 1); 0 = none.
 extern uint16_t teleportModellSzam[TALAJ_MERET * TALAJ_MERET];
 extern uint32_t MostPalya;             // number of the current level
+
+// ---- animation frames ------------------------------------------------------
+// Polygons held by each frame array of ModellekAnimpontok (slot, frame, limb):
+// a frame file may differ from its base, so playback blends only what both
+// frames and the limb hold.
+extern uint32_t vx_animFramePolys[MAX_ANIM_MODELL][MAX_ANIM_KULCS][MAX_ANIM_LIMB];

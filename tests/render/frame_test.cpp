@@ -459,8 +459,7 @@ TEST_F(Frame, EyePassesThroughFloatsOnceAFrame) {
 TEST_F(Frame, SkyFollowsTheEye) {
     // The placement form writes the root as (-c, b, -a).
     Modellhelye(3999, 1.0f, 2.0f, 3.0f);
-    if (ModellekLimbTulajdonsagai[3999][0][0] != -3.0f)
-        GTEST_SKIP() << "model placement is not built yet";
+    ASSERT_EQ(ModellekLimbTulajdonsagai[3999][0][0], -3.0f);
     kamerax = -1.5;
     kameray = -2.25;
     kameraz = -4.0;

@@ -9,7 +9,6 @@
 
 #include "landscape_test_util.h"
 #include "show/show_state.h"
-#include "world/instances.h"
 #include "world/world_state.h"
 
 using landtest::cell;
@@ -30,12 +29,6 @@ void forgetLevel() {
     }
     std::memset(teleportModellSzam, 0, sizeof(teleportModellSzam));
     osszeschbetoltott = PALYA_ELSO_MODELL - 1;
-}
-
-// True once model placement is built (it is written in parallel with this module).
-bool placementBuilt() {
-    Modellelhelyez(3999, 1.0f, 2.0f, 3.0f);
-    return ModellekLimbTulajdonsagai[3999][0][0] == 1.0f;
 }
 
 // The slope angle of a height step d towards the lower neighbour.
@@ -193,7 +186,6 @@ TEST_F(Landscape, LevelGridPlacesOneModelPerCell) {
 }
 
 TEST_F(Landscape, LevelModelsStandOnTheGroundAndTilt) {
-    if (!placementBuilt()) GTEST_SKIP() << "model placement is not built yet";
     copyLevelFixture();
     PalyaBetolt("kispalya");
     // The fixture's heights are 128 + 10 x + 4 z for z = 1..10; row 0 (z = 0)
@@ -296,6 +288,8 @@ TEST_F(Landscape, UnloadingAndTeleportingIntoALevel) {
     talajtex[5 * TALAJ_MERET + 5] = 40;
     PalyaTorol();
     EXPECT_EQ(osszeschbetoltott, 1000u);
+    for (uint32_t m = 1001; m <= 1014; ++m) EXPECT_EQ(ModellekTulajdonsagai[m][0], 0u) << m;
+    EXPECT_EQ(ModellekTulajdonsagai[1000][0], 0u);
     EXPECT_EQ(VanBetoltottTalaj, 0);
     EXPECT_EQ(talajtex[5 * TALAJ_MERET + 5], 0);
     EXPECT_EQ(teleportEntries(), 5);                     // kept by the unload
@@ -324,10 +318,8 @@ TEST_F(Landscape, UnloadingAndTeleportingIntoALevel) {
     EXPECT_EQ(kameranezx, 4.0);
     EXPECT_EQ(kameranezy, -3.0);
     EXPECT_EQ(kameranezz, -8.0);
-    if (placementBuilt()) {
-        const float* hero = ModellekLimbTulajdonsagai[fohosszam][0];
-        EXPECT_EQ(hero[0], 4.0f);
-        EXPECT_EQ(hero[1], 0.0f);
-        EXPECT_EQ(hero[2], 8.0f);
-    }
+    const float* hero = ModellekLimbTulajdonsagai[fohosszam][0];
+    EXPECT_EQ(hero[0], 4.0f);
+    EXPECT_EQ(hero[1], 0.0f);
+    EXPECT_EQ(hero[2], 8.0f);
 }

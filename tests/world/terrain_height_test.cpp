@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "resources/resource_tables.h"
-#include "world/instances.h"
 #include "world/terrain_height.h"
 #include "world/world_state.h"
 
@@ -128,8 +127,6 @@ TEST(TerrainHeight, MapNumbersAndWorldCoordinates) {
 }
 
 TEST(TerrainHeight, ModelStandsOnAMapCell) {
-    Modellelhelyez(3999, 1.0f, 2.0f, 3.0f);
-    if (ModellekLimbTulajdonsagai[3999][0][0] != 1.0f) GTEST_SKIP() << "model placement is not built yet";
     landscape(16, 16, 160);
     const float* root = ModellekLimbTulajdonsagai[50][0];
     ModellHelyePalyan(50, 1, 1, 2.0f);  // x 0, z 0, 2 above the ground

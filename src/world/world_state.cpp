@@ -53,3 +53,7 @@ float* ruhaAtmenetiStream = nullptr;
 uint32_t betoltottstreammeret = 0;
 uint8_t ruhaszimnemdinamikusmemoria = 1;
 uint64_t vx_clothSavedCount = 0;
+
+// terrain height
+int32_t TALAJTEXTURASZETHUZASint = 32;
+float TALAJTEXTURASZETHUZASfloat = 32.0f;

@@ -75,3 +75,7 @@ extern float* ruhaAtmenetiStream;
 extern uint32_t betoltottstreammeret;        // its size in triangles (0 while there is none)
 extern uint8_t ruhaszimnemdinamikusmemoria;  // keep the buffer between waves
 extern uint64_t vx_clothSavedCount;          // triangles the last wave saved into it
+
+// ---- terrain height: ground texture stretch (read by the terrain drawer) -----
+extern int32_t TALAJTEXTURASZETHUZASint;   // the ground texture repeats every n cells
+extern float TALAJTEXTURASZETHUZASfloat;   // the same as a float

@@ -107,3 +107,15 @@ uint8_t NULLBAN_VETETTARNYEK_VOLUMENEK_NINCSALPHA = 1;
 float vetettarnyekokmaxlatotav = 48.0f;
 float ArnyekREV2szinR = 0.4f, ArnyekREV2szinG = 0.4f, ArnyekREV2szinB = 0.4f;
 uint8_t fuzottmod = 0;
+
+// overlays
+float AtfedesekInf[MAX_ATFEDES][14];
+uint16_t AtfedesekInfS[MAX_ATFEDES][2];
+uint8_t AtfedesekAttetszoseg[MAX_ATFEDES];
+
+// on-screen texts
+uint8_t EgyeniSzovegekB[MAX_SZOVEG][2];
+char EgyeniSzovegekC[MAX_SZOVEG][SZOVEG_HOSSZ];
+float EgyeniSzovegekFloat[MAX_SZOVEG][6];
+int8_t EgyeniSzovegekTipus[MAX_SZOVEG];
+uint8_t bugfix_LINESMOOTHLETILT = 0;

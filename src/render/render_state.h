@@ -119,3 +119,19 @@ extern uint8_t NULLBAN_VETETTARNYEK_VOLUMENEK_NINCSALPHA;  // planar shadows opa
 extern float vetettarnyekokmaxlatotav;       // planar shadows only nearer than this
 extern float ArnyekREV2szinR, ArnyekREV2szinG, ArnyekREV2szinB;  // receiver shadow grey
 extern uint8_t fuzottmod;                    // drawer polygon mode, 0 after each limb
+
+// ---- overlays --------------------------------------------------------------------
+constexpr int MAX_ATFEDES = 1024;
+// Per overlay: x, y, r, g, b, a, target x, target y, speed, w, h, target r, g, b.
+extern float AtfedesekInf[MAX_ATFEDES][14];
+extern uint16_t AtfedesekInfS[MAX_ATFEDES][2];    // visible flag, texture slot
+extern uint8_t AtfedesekAttetszoseg[MAX_ATFEDES]; // blend mode 0..5
+
+// ---- on-screen texts ---------------------------------------------------------------
+constexpr int MAX_SZOVEG = 512;
+constexpr int SZOVEG_HOSSZ = 256;                  // bytes per text slot (254 characters + NUL)
+extern uint8_t EgyeniSzovegekB[MAX_SZOVEG][2];     // on flag, drop-shadow flag
+extern char EgyeniSzovegekC[MAX_SZOVEG][SZOVEG_HOSSZ];  // ISO-8859-2 text
+extern float EgyeniSzovegekFloat[MAX_SZOVEG][6];   // x, y, r, g, b, a
+extern int8_t EgyeniSzovegekTipus[MAX_SZOVEG];     // font number
+extern uint8_t bugfix_LINESMOOTHLETILT;            // build switch: texts without smoothing and blending

@@ -2,3 +2,8 @@
 #pragma once
 
 #include <cstdint>
+
+// ---- start-up screen -------------------------------------------------------------
+extern uint8_t EngineEloinitFoStub;   // 1 while the start-up screen is shown
+extern uint32_t enginefostubhelye;    // line cursor: a line at c uses text slots c + 10, c + 11
+extern uint8_t lehetintrozene;        // switch: play the intro music

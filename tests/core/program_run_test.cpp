@@ -273,21 +273,21 @@ TEST(Program, FirstPictureIsTheStartupScreen) {
     auto seconds = [&start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    double firstLit = -1;
+    double firstLit = -1, greenSeen = -1;
     while (seconds() < 60 && waitFor(pid, 0) == -1) {
         std::vector<uint8_t> rgb = grabScreen(d, kW, kH);
         const int lit = litPixels(rgb), green = greenPixels(rgb);
-        if (firstLit < 0) {
-            if (lit < 1000) continue;
+        if (firstLit < 0 && lit >= 1000) {
             firstLit = seconds();
             first = rgb;
-        } else if (lit < 1000 || seconds() > firstLit + 2) {
-            break;  // faded, or something else is shown by now
         }
         if (green > bestGreen) {
             bestGreen = green;
             best = std::move(rgb);
+            if (greenSeen < 0 && green > 500) greenSeen = seconds();
         }
+        // Done once the grid has faded or given way, or a while after it came.
+        if (greenSeen >= 0 && (green < bestGreen / 2 || seconds() > greenSeen + 2)) break;
     }
     stop(pid);
     XCloseDisplay(d);

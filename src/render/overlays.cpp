@@ -62,6 +62,21 @@ void drawQuadTwice(float x, float y, float w, float h) {
     glEnd();
 }
 
+// x, y, r, g, b each one step of speed / frameRate towards their targets;
+// alpha never moves. A rate that is not a positive number makes no step, so
+// a bad measurement cannot turn positions into NaN.
+void moveAndFade(unsigned n, double frameRate) {
+    float* o = AtfedesekInf[n];
+    if (!(o[SPEED] > 0.002f)) return;
+    if (!(frameRate > 0.0) || !std::isfinite(frameRate)) return;
+    const double step = o[SPEED] / frameRate;
+    approach(o[X], o[TX], step);
+    approach(o[Y], o[TY], step);
+    approach(o[R], o[TR], step);
+    approach(o[G], o[TG], step);
+    approach(o[B], o[TB], step);
+}
+
 }  // namespace
 
 void AtfedesCsinal(unsigned n, float x, float y, float w, float h, const char* name, float r, float g,
@@ -147,22 +162,6 @@ float AtfedesMereteY(unsigned n) { return valid(n) ? AtfedesekInf[n][H] : 0.0f; 
 float AtfedesSzelessegeX(unsigned n) { return AtfedesMereteX(n); }
 float AtfedesSzelessegeY(unsigned n) { return AtfedesMereteY(n); }
 
-// x, y, r, g, b each one step of speed / frameRate towards their targets;
-// alpha never moves. A rate that is not a positive number makes no step, so
-// a bad measurement cannot turn positions into NaN.
-void vx_overlayStep(unsigned n, double frameRate) {
-    if (!valid(n)) return;
-    float* o = AtfedesekInf[n];
-    if (!(o[SPEED] > 0.002f)) return;
-    if (!(frameRate > 0.0) || !std::isfinite(frameRate)) return;
-    const double step = o[SPEED] / frameRate;
-    approach(o[X], o[TX], step);
-    approach(o[Y], o[TY], step);
-    approach(o[R], o[TR], step);
-    approach(o[G], o[TG], step);
-    approach(o[B], o[TB], step);
-}
-
 void AtfedesekMegjelenit() {
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE);
@@ -179,7 +178,7 @@ void AtfedesekMegjelenit() {
     for (unsigned n = 0; n < static_cast<unsigned>(MAX_ATFEDES); ++n) {
         const uint16_t slot = AtfedesekInfS[n][1];
         if (AtfedesekInfS[n][0] == 0 || slot == 0) continue;
-        vx_overlayStep(n, fps);
+        moveAndFade(n, fps);
 
         // A slot whose texture failed to load draws as a plain rectangle in
         // its colour; turning texturing off says so, instead of trusting that

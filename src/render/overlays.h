@@ -34,9 +34,6 @@ float AtfedesMereteY(unsigned n);
 float AtfedesSzelessegeX(unsigned n);
 float AtfedesSzelessegeY(unsigned n);
 
-// Moves overlay n one frame towards its targets at speed / frameRate.
-void vx_overlayStep(unsigned n, double frameRate);
-
 // The per-frame overlay pass. Leaves the 2-D projection and model-view
 // pushed and loaded for the text pass; the frame function pops them.
 void AtfedesekMegjelenit();

@@ -26,6 +26,19 @@ bool drawnHighByte(unsigned char c) {
     }
 }
 
+// The GLUT bitmap font of a font number; unknown numbers get Helvetica 10.
+void* fontOf(unsigned font) {
+    switch (font) {
+        case 1: return GLUT_BITMAP_HELVETICA_12;
+        case 2: return GLUT_BITMAP_HELVETICA_18;
+        case 3: return GLUT_BITMAP_TIMES_ROMAN_24;
+        case 4: return GLUT_BITMAP_8_BY_13;
+        case 5: return GLUT_BITMAP_9_BY_15;
+        case 6: return GLUT_BITMAP_TIMES_ROMAN_10;
+        default: return GLUT_BITMAP_HELVETICA_10;
+    }
+}
+
 }  // namespace
 
 // Texts are copied with a bound: a longer one keeps its first 254 characters.
@@ -56,18 +69,6 @@ void MindenSzovegTorol() {
     for (unsigned n = 0; n < 256; ++n) SzovegTorol(n);
 }
 
-void* vx_textFont(unsigned font) {
-    switch (font) {
-        case 1: return GLUT_BITMAP_HELVETICA_12;
-        case 2: return GLUT_BITMAP_HELVETICA_18;
-        case 3: return GLUT_BITMAP_TIMES_ROMAN_24;
-        case 4: return GLUT_BITMAP_8_BY_13;
-        case 5: return GLUT_BITMAP_9_BY_15;
-        case 6: return GLUT_BITMAP_TIMES_ROMAN_10;
-        default: return GLUT_BITMAP_HELVETICA_10;
-    }
-}
-
 // GL takes the raster colour from the current colour when the raster
 // position is set, so callers set the colour first. A start point outside
 // the view makes the raster position invalid and nothing is drawn.
@@ -92,7 +93,7 @@ void SzovegGrafikusKiir(const char* text, float x, float y, unsigned font) {
     glLoadIdentity();
 
     glRasterPos2f(x, y);
-    void* face = vx_textFont(font);
+    void* face = fontOf(font);
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
         if (*p < 128 || drawnHighByte(*p)) glutBitmapCharacter(face, *p);
 

@@ -13,8 +13,5 @@ void MindenSzovegTorol();
 // Draws one string with its baseline's left end at (x, y) in the current colour.
 void SzovegGrafikusKiir(const char* text, float x, float y, unsigned font);
 
-// The GLUT bitmap font of a font number (Helvetica 10 for unknown numbers).
-void* vx_textFont(unsigned font);
-
 // The per-frame text pass; leaves the matrix stacks as it found them.
 void EgyeniSzovegekFeldolgoz();

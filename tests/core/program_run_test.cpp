@@ -31,12 +31,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // Starts argv with stdout (and stderr) into outPath, DISPLAY set to display
-// (unset when empty), at the given niceness. No shell.
+// (unset when empty). No shell.
 pid_t spawn(const std::vector<std::string>& args, const std::string& display,
-            const std::string& outPath, int niceness = 0) {
+            const std::string& outPath) {
     pid_t pid = fork();
     if (pid != 0) return pid;
-    if (niceness != 0 && nice(niceness) == -1) _exit(126);
     int fd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd >= 0) {
         dup2(fd, 1);
@@ -62,6 +61,16 @@ int waitFor(pid_t pid, double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return -1;
+}
+
+// Lets a held program run for about `ms` milliseconds and holds it again;
+// false once it has ended.
+bool runSlice(pid_t pid, int ms) {
+    kill(pid, SIGCONT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    kill(pid, SIGSTOP);
+    int status;
+    return waitpid(pid, &status, WUNTRACED) == pid && WIFSTOPPED(status);
 }
 
 void stop(pid_t pid) {
@@ -251,10 +260,10 @@ TEST(Program, StartsInAWindowAndEndsOnEscapeOrQ) {
 }
 
 // The window's first picture is the start-up screen: the diagnostic lines and
-// the extension grid with its green entries. It lasts a fraction of a second
-// before it fades or gives way, so the screen is grabbed continuously from the
-// start, with the program at a lower priority so that on a busy machine it is
-// the program that slows down rather than the grabbing; the grab with the most green is written to
+// the extension grid with its green entries. It lasts only a few frames, so
+// the program runs in slices of ten milliseconds and the screen is grabbed
+// while it is held between them: no picture can slip by, however busy the
+// machine. The grab with the most green is written to
 // <build>/golden-diff/program_startup_screen.png (a copy from this machine is
 // docs/screenshots/startup_screen.png).
 TEST(Program, FirstPictureIsTheStartupScreen) {
@@ -264,7 +273,13 @@ TEST(Program, FirstPictureIsTheStartupScreen) {
     ASSERT_NE(d, nullptr);
     ProgramTree t;
     const std::string out = t.tree.path("INFO/out.txt");
-    pid_t pid = spawn({t.exe}, x.display(), out, 10);
+    pid_t pid = spawn({t.exe}, x.display(), out);
+    // Free running until its window exists: nothing is drawn before.
+    const bool window = waitForWindow(x.display(), pid, t.tree.path("INFO/tool.txt"));
+    kill(pid, SIGSTOP);
+    int status;
+    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(window) << vxtest::readFile(out);
 
     constexpr int kW = 800, kH = 600;
     std::vector<uint8_t> first, best;
@@ -273,28 +288,29 @@ TEST(Program, FirstPictureIsTheStartupScreen) {
     auto seconds = [&start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    double firstLit = -1, greenSeen = -1;
-    while (seconds() < 60 && waitFor(pid, 0) == -1) {
+    bool lit = false, grid = false;
+    while (seconds() < 120 && runSlice(pid, 10)) {
         std::vector<uint8_t> rgb = grabScreen(d, kW, kH);
-        const int lit = litPixels(rgb), green = greenPixels(rgb);
-        if (firstLit < 0 && lit >= 1000) {
-            firstLit = seconds();
+        const int green = greenPixels(rgb);
+        if (!lit && litPixels(rgb) >= 1000) {
+            lit = true;
             first = rgb;
         }
         if (green > bestGreen) {
             bestGreen = green;
             best = std::move(rgb);
-            if (greenSeen < 0 && green > 500) greenSeen = seconds();
         }
-        // Done once the grid has faded or given way, or a while after it came.
-        if (greenSeen >= 0 && (green < bestGreen / 2 || seconds() > greenSeen + 2)) break;
+        grid = grid || bestGreen > 500;
+        if (grid && green < bestGreen / 2) break;  // faded or gone
     }
+    kill(pid, SIGCONT);
     stop(pid);
     XCloseDisplay(d);
 
-    ASSERT_GE(firstLit, 0) << "the window stayed black: " << vxtest::readFile(out);
+    ASSERT_TRUE(lit) << "the window stayed black: " << vxtest::readFile(out);
     // The first picture already holds the opening lines (the sound line's frame).
     EXPECT_GT(litPixels(first), 3000);
+    EXPECT_LT(greenPixels(first), 100) << "the grid comes with the second frame";
     EXPECT_GT(litPixels(best), 30000) << "too little drawn for the start-up screen";
     EXPECT_GT(bestGreen, 500) << "no green extension names";
     if (const char* dir = std::getenv("VEXEL_GOLDEN_OUT")) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/core_globals.h"
+#include "core/music.h"
 #include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
@@ -406,6 +407,34 @@ TEST_F(StartupScreen, RendersAFrameAtTheSoundLineAndOneAtTheEnd) {
     EXPECT_FALSE(frames[0].second);
     EXPECT_EQ(frames[1].first, "A HANG D\xc9MON INICIALIZ\xc1L\xc1SA... K\xc9SZ");
     EXPECT_TRUE(frames[1].second);
+}
+
+// The intro music starts after the sound line's frame, once, in slot 1.
+TEST_F(StartupScreen, IntroMusicOnlyWhenSwitchedOn) {
+    static std::vector<std::string> calls;
+    static int swaps = 0;
+    static char stream;
+    vx_frameTrace = [](const char* step) { swaps += strcmp(step, "swap") == 0; };
+    vx_mixer = {[] { return true; },
+                [](const char* path) {
+                    calls.push_back("load " + std::string(path) + " after frame " + std::to_string(swaps));
+                    return reinterpret_cast<_Mix_Music*>(&stream);
+                },
+                [](_Mix_Music*, int loops) { calls.push_back("play loops " + std::to_string(loops)); },
+                [](_Mix_Music*) { calls.push_back("free"); }};
+    tree_.write("DATA/aud/initzene.ogg", "music");
+    Hanglehet = 1;
+    for (uint8_t on : {0, 1}) {
+        calls.clear();
+        swaps = 0;
+        lehetintrozene = on;
+        buildScreen();
+        const std::vector<std::string> expected =
+            on ? std::vector<std::string>{"load ../DATA/aud/initzene.ogg after frame 1", "play loops 1"}
+               : std::vector<std::string>{};
+        EXPECT_EQ(calls, expected) << int(on);
+    }
+    vx_frameTrace = nullptr;
 }
 
 TEST_F(StartupScreen, BootLogoOnlyWhenItsFileExists) {

@@ -120,3 +120,14 @@ float viztipus2ittart = 1.0f;
 float hullamittart = 0.0f;
 uint32_t utolsotexturavoltCache = 0;
 double SzelX = 0.0, SzelY = 0.0, SzelZ = 0.0, Szelero = 0.0;
+// overlays
+float AtfedesekInf[MAX_ATFEDES][14];
+uint16_t AtfedesekInfS[MAX_ATFEDES][2];
+uint8_t AtfedesekAttetszoseg[MAX_ATFEDES];
+
+// on-screen texts
+uint8_t EgyeniSzovegekB[MAX_SZOVEG][2];
+char EgyeniSzovegekC[MAX_SZOVEG][SZOVEG_HOSSZ];
+float EgyeniSzovegekFloat[MAX_SZOVEG][6];
+int8_t EgyeniSzovegekTipus[MAX_SZOVEG];
+uint8_t bugfix_LINESMOOTHLETILT = 0;

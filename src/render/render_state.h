@@ -132,3 +132,18 @@ extern float viztipus2ittart;                // running position in the water fr
 extern float hullamittart;                   // wave phase of the mirrored pass, degrees
 extern uint32_t utolsotexturavoltCache;      // slot last bound by the ground drawer
 extern double SzelX, SzelY, SzelZ, Szelero;  // wind of the grass, set by every terrain pass
+// ---- overlays --------------------------------------------------------------------
+constexpr int MAX_ATFEDES = 1024;
+// Per overlay: x, y, r, g, b, a, target x, target y, speed, w, h, target r, g, b.
+extern float AtfedesekInf[MAX_ATFEDES][14];
+extern uint16_t AtfedesekInfS[MAX_ATFEDES][2];    // visible flag, texture slot
+extern uint8_t AtfedesekAttetszoseg[MAX_ATFEDES]; // blend mode 0..5
+
+// ---- on-screen texts ---------------------------------------------------------------
+constexpr int MAX_SZOVEG = 512;
+constexpr int SZOVEG_HOSSZ = 256;                  // bytes per text slot (254 characters + NUL)
+extern uint8_t EgyeniSzovegekB[MAX_SZOVEG][2];     // on flag, drop-shadow flag
+extern char EgyeniSzovegekC[MAX_SZOVEG][SZOVEG_HOSSZ];  // ISO-8859-2 text
+extern float EgyeniSzovegekFloat[MAX_SZOVEG][6];   // x, y, r, g, b, a
+extern int8_t EgyeniSzovegekTipus[MAX_SZOVEG];     // font number
+extern uint8_t bugfix_LINESMOOTHLETILT;            // build switch: texts without smoothing and blending

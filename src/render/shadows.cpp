@@ -10,3 +10,5 @@ void ArnyekTexturaKicserelSzinesBindelesre() {}
 void SzinesBindelesKicserelArnyekTexturara() {}
 
 void VetettArnyekLathatosagREBUILDautoMindenModell() {}
+
+void Arnyek1(float, float, float, float, float, float) {}

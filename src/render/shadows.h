@@ -13,3 +13,5 @@ void ArnyekTexturaKicserelSzinesBindelesre();
 void SzinesBindelesKicserelArnyekTexturara();
 // Stretches the view boxes of every loaded model that casts a shadow.
 void VetettArnyekLathatosagREBUILDautoMindenModell();
+// Position and aim point of shadow light 1.
+void Arnyek1(float px, float py, float pz, float tx, float ty, float tz);

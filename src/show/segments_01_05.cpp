@@ -19,13 +19,6 @@
 
 namespace {
 
-constexpr vxTitleRows mirrored(const vxTitleRows& art) {
-    vxTitleRows m{};
-    for (int r = 0; r < VX_TITLE_ROWS; ++r)
-        for (int c = 0; c < VX_TITLE_COLUMNS; ++c) m.row[r][c] = art.row[r][VX_TITLE_COLUMNS - 1 - c];
-    return m;
-}
-
 // Every row holds exactly 48 cells, each lit ('1') or dark (' ').
 constexpr bool wellFormed(const vxTitleRows& t) {
     for (int r = 0; r < VX_TITLE_ROWS; ++r) {
@@ -45,14 +38,13 @@ constexpr int litCells(const vxTitleRows& t) {
 
 }  // namespace
 
-constexpr vxTitleRows VX_TITLE_ART = {{
+constexpr vxTitleRows VX_TITLE_BITMAP = {{
     "  11    11  1111111  11   11  1111111  11       ",
     "  11    11  11        11 11   11       11       ",
     "   11  11   1111111   11111   1111111  11       ",
     "   11  11   11        11 11   11       11       ",
     "    1111    1111111  11   11  1111111  1111111  ",
 }};
-constexpr vxTitleRows VX_TITLE_BITMAP = mirrored(VX_TITLE_ART);
 static_assert(wellFormed(VX_TITLE_BITMAP), "the title bitmap is 5 rows of 48 cells of '1' or blank");
 static_assert(litCells(VX_TITLE_BITMAP) == VX_TITLE_LIT, "the title bitmap lights 106 cells");
 

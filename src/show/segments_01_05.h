@@ -12,16 +12,13 @@ struct vxOpeningPhases {
     uint32_t titleEmitters;   // the title's emitter counter: the last emitter created
 };
 
-// The title bitmap: 5 rows of 48 cells, '1' lit, 106 lit in all.
+// The title bitmap: 5 rows of 48 cells, '1' lit, 106 lit in all. Column c
+// lies 0.125 c towards -x and row r 0.2 r towards +z; the title's camera looks
+// along -z, where -x is its right, so the rows read left to right from it.
 struct vxTitleRows {
     char row[5][49];
 };
 constexpr int VX_TITLE_ROWS = 5, VX_TITLE_COLUMNS = 48, VX_TITLE_LIT = 106;
-// The title as it reads from the title's camera.
-extern const vxTitleRows VX_TITLE_ART;
-// The rows as the emitters are laid out from them: column c lies 0.125 c
-// towards -x, which is the left of the title's camera, so each row is the
-// art mirrored.
 extern const vxTitleRows VX_TITLE_BITMAP;
 
 // The walker 201 stands on map cell (64, 64), the camera cut 100 behind it,

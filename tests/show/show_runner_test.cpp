@@ -204,8 +204,8 @@ TEST_F(Show, ASegmentOverBeforeItsFirstTestStillSetsUp) {
 }
 
 // A jump into the title: the set-ups of segments 1 to 4 run without frames.
-// The lit cells get emitters 1..106 in reading order, laid out so that the
-// title reads left to right (towards +x) from the title's camera; the red of
+// The lit cells get emitters 1..106 in reading order, 0.125 per column
+// towards -x and 0.2 per row towards +z, 2 above the walker; the red of
 // the tint flickers in tenths; from 27 s every emitter 1..383 is moved to the
 // origin and the tint is white; segment 6 deletes them all.
 TEST_F(Show, TitleEmittersAreLaidOutMovedAndDeleted) {
@@ -224,11 +224,11 @@ TEST_F(Show, TitleEmittersAreLaidOutMovedAndDeleted) {
             EXPECT_EQ(overlayPicture(30), "rgba_titl.bmp");
             uint32_t n = 0;
             for (int r = 0; r < VX_TITLE_ROWS; ++r)
-                for (int a = VX_TITLE_COLUMNS - 1; a >= 0; --a) {  // the camera's right to its left
-                    if (VX_TITLE_ART.row[r][a] != '1') continue;
+                for (int c = 0; c < VX_TITLE_COLUMNS; ++c) {
+                    if (VX_TITLE_BITMAP.row[r][c] != '1') continue;
                     ++n;
                     const float* init = ReszecskekInit[n];
-                    const float x = static_cast<float>(x201 + 2.5 - 0.125 * (VX_TITLE_COLUMNS - 1 - a));
+                    const float x = static_cast<float>(x201 + 2.5 - 0.125 * c);
                     EXPECT_EQ(Reszecskeki[n], 2) << n;
                     EXPECT_FLOAT_EQ(init[1], x) << "emitter " << n;
                     EXPECT_FLOAT_EQ(init[2], 2.0f) << "emitter " << n;
@@ -409,4 +409,87 @@ TEST(WholeShow, EverySegmentDrawsAndTheShowEndsAt599Seconds) {
     EXPECT_LT(endedAt, VX_SHOW_END + 0.25);
     EXPECT_EQ(vx_showSegment(), VX_SHOW_SEGMENTS);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// ---- the title's picture -------------------------------------------------------------------
+
+namespace {
+
+// A size x size uncompressed 24-bit TGA, top row first, of f(x, y, rgb).
+template <class F>
+std::string tga(int size, F f) {
+    std::string s(18, '\0');
+    s[2] = 2;
+    s[12] = s[14] = static_cast<char>(size);
+    s[16] = 24;
+    s[17] = 0x20;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            uint8_t c[3] = {0, 0, 0};
+            f(x, y, c);
+            s += static_cast<char>(c[2]);
+            s += static_cast<char>(c[1]);
+            s += static_cast<char>(c[0]);
+        }
+    return s;
+}
+
+// A 16 x 16 24-bit BMP of one grey.
+std::string greyBMP(uint8_t v) {
+    std::string s = "BM";
+    auto put32 = [&s](uint32_t x) {
+        for (int k = 0; k < 4; ++k) s += static_cast<char>((x >> (8 * k)) & 0xff);
+    };
+    put32(54 + 16 * 16 * 3);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(16);
+    put32(16);
+    s += '\1';
+    s += '\0';
+    s += static_cast<char>(24);
+    s += '\0';
+    s += std::string(24, '\0');
+    return s + std::string(16 * 16 * 3, static_cast<char>(v));
+}
+
+}  // namespace
+
+// The title from its camera at 26.9 s, just before its flames are sent to the
+// origin: "VEXEL" reads left to right in fire (a soft orange flame texture,
+// a title picture that is wholly transparent, no landscape or sky).
+//
+// Regenerating the golden picture after an intended change (from the source
+// tree, after a build), in one command:
+//   VEXEL_UPDATE_GOLDEN=1 VEXEL_FIXTURES=$PWD/tests/fixtures xvfb-run -a -s "-screen 0 800x600x24" build/tests/test_show_show_runner_test --gtest_filter=Show.TitleReadsLeftToRightInFire
+// rewrites tests/fixtures/golden/show_title.png; look at it before committing.
+TEST_F(Show, TitleReadsLeftToRightInFire) {
+    tree_.write("DATA/tex/fust_tuzes.tga", tga(32, [](int x, int y, uint8_t* c) {
+                    const float d = std::hypot(x - 15.5f, y - 15.5f) / 16.0f;
+                    const float k = d < 1.0f ? (1.0f - d) * (1.0f - d) : 0.0f;
+                    c[0] = static_cast<uint8_t>(255 * k);
+                    c[1] = static_cast<uint8_t>(140 * k);
+                    c[2] = static_cast<uint8_t>(40 * k);
+                }));
+    tree_.write("DATA/tex/rgba_titl.bmp", greyBMP(0));
+    tree_.write("DATA/tex/rgba_titl.bmp_alphamap", greyBMP(0));
+    LehetHDR = 255;  // straight into the window
+    MinFPS = 2.0f;   // as the loading stage leaves it
+    // The particle pass draws with the culling that the terrain's last pass
+    // leaves (off); with no landscape here, engine load's culling would stand.
+    glDisable(GL_CULL_FACE);
+    vx_useFakeClock(1000.0, 0.1);
+    vx_showOptions = {20.0, 5, recordEnd};
+    static std::vector<uint8_t> shot;
+    shot.clear();
+    vx_frameTrace = [](const char* step) {
+        watch(step);
+        if (std::string(step) == "swap" && vx_showSegment() == 5 && std::lround(t() * 10) == 269)
+            shot = vxtest::grabBackBuffer(0, 0, 800, 600);
+    };
+    ScriptMainLoop();
+
+    ASSERT_FALSE(shot.empty());
+    vxtest::expectMatchesGolden("show_title", 200, 150, vxtest::cropAndShrink(shot, 800, 0, 0, 800, 600, 4));
 }

@@ -317,6 +317,18 @@ void recordPass(const char* stepName) {
     seen.elso = elsoArnyekRendereles;
     seen.celCounter = CellShadingEltelt;
 }
+
+// The view that the model pass and the particles leave for post-processing
+// (which then draws its own flat views).
+struct ViewSeen {
+    GLint viewport[4] = {-1, -1, -1, -1};
+    GLfloat modelview[16] = {};
+} view;
+void recordView(const char* stepName) {
+    if (std::string(stepName) != "post-processing") return;
+    glGetIntegerv(GL_VIEWPORT, view.viewport);
+    glGetFloatv(GL_MODELVIEW_MATRIX, view.modelview);
+}
 }  // namespace
 
 TEST_F(Frame, SwitchesHeldAroundTheModelPass) {
@@ -347,20 +359,20 @@ TEST_F(Frame, SwitchesHeldAroundTheModelPass) {
     }
 }
 
-TEST_F(Frame, ViewportAfterFrame) {
+TEST_F(Frame, ViewportOfTheFramesDrawing) {
     struct { uint8_t hdr; int32_t precision; GLint w, h; } cases[] = {
         {255, 1024, 800, 600},  // straight to the window
         {0, 1024, 600, 600},    // the render square
         {1, 512, 512, 512},
     };
+    vx_frameTrace = recordView;
     for (uint8_t light : {0, 1}) {
         fenyiranyoscell = light;
         for (const auto& c : cases) {
             LehetHDR = c.hdr;
             RENDERELESPRECIZITAS = c.precision;
             BrvoMindentRenderel();
-            GLint vp[4];
-            glGetIntegerv(GL_VIEWPORT, vp);
+            const GLint* vp = view.viewport;
             EXPECT_EQ(vp[0], 0);
             EXPECT_EQ(vp[1], 0);
             EXPECT_EQ(vp[2], c.w) << "LehetHDR " << int(c.hdr) << " light view " << int(light);
@@ -373,11 +385,11 @@ TEST_F(Frame, LightMatrixAndStateAfterFrame) {
     xrot = 20.0f;
     kamerax = 1.5;
     kameraz = -4.0;
+    vx_frameTrace = recordView;
     BrvoMindentRenderel();
-    GLfloat mv[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, mv);
+    const GLfloat* mv = view.modelview;
     // With the camera unmoved by the light look, the light-1 matrix is the
-    // camera's model-view.
+    // camera's model-view that the frame draws with.
     for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(FenyMatrixMD[i], mv[i]) << i;
     EXPECT_NE(FenyMatrixMD[0], 0.0f);
 

@@ -84,7 +84,7 @@ TEST_F(PostGolden, DepthOfFieldBlursTheFarCubeOnly) {
     // picture to depth of field alone.
     loadEngine(800, 600, 512, 1);
     brvoUtoFeldolgozas(1, 1, 1, 1, 0, 0, 0, 0.45f, 512, true);
-    vxcube::placeCube(kFar, 1.0f, -1.6f, 0.6f, -12.0f, 20.0f, 30.0f, 17, 18);
+    vxcube::placeCube(kFar, 1.0f, -1.6f, 0.6f, -12.0f, 20.0f, 325.0f, 17, 18);
     vxcube::placeCube(kNear, 1.0f, 1.2f, -0.4f, -6.0f, 25.0f, 325.0f, 17, 18);
     ModellDofLehetE[kFar] = 1;
     ModellDofTavolsagok[kFar][0] = 0;  // focus 0: always blurred

@@ -38,6 +38,7 @@ bool makeDataFolders(const std::string& data);
 void generateEngineFiles(Output& out);    // sky models, default ground, black, white, boot logo
 void generateLandscape(Output& out);      // map/kavrel, talaj91.tga, panor.tga
 void generateLoadingScreen(Output& out);  // nyuf.glm and frames, loading pictures, loading music
+void generateParticleTextures(Output& out);  // fust_vilagos.tga
 void generateRenderTarget(Output& out);   // 1024b.tga, the picture-in-picture target
 
 // Landscape height byte and colour of cell (x, z), x 0..255, z 1..256.

@@ -48,3 +48,12 @@ uint8_t ReszecskekSpecialisAlfazas[MAX_RESZECSKERENDSZER];
 float Reszecskekf[MAX_RESZECSKERENDSZER][MAX_RESZECSKE][11];
 float SzelReszecskekX, SzelReszecskekY, SzelReszecskekZ;
 float SzelReszecskekXregi, SzelReszecskekYregi, SzelReszecskekZregi;
+
+float* ruhaAtmenetiStream = nullptr;
+uint32_t betoltottstreammeret = 0;
+uint8_t ruhaszimnemdinamikusmemoria = 1;
+uint64_t vx_clothSavedCount = 0;
+
+// terrain height
+int32_t TALAJTEXTURASZETHUZASint = 32;
+float TALAJTEXTURASZETHUZASfloat = 32.0f;

@@ -67,3 +67,15 @@ extern uint8_t ReszecskekSpecialisAlfazas[MAX_RESZECSKERENDSZER];   // 0 additiv
 extern float Reszecskekf[MAX_RESZECSKERENDSZER][MAX_RESZECSKE][11];
 extern float SzelReszecskekX, SzelReszecskekY, SzelReszecskekZ;           // wind, textured emitters
 extern float SzelReszecskekXregi, SzelReszecskekYregi, SzelReszecskekZregi;  // wind, plain emitters
+
+// ---- cloth wave ------------------------------------------------------------------
+// One save buffer for the whole engine: x and z of the three vertices of each
+// waved triangle (six floats per triangle), held between the wave and its undo.
+extern float* ruhaAtmenetiStream;
+extern uint32_t betoltottstreammeret;        // its size in triangles (0 while there is none)
+extern uint8_t ruhaszimnemdinamikusmemoria;  // keep the buffer between waves
+extern uint64_t vx_clothSavedCount;          // triangles the last wave saved into it
+
+// ---- terrain height: ground texture stretch (read by the terrain drawer) -----
+extern int32_t TALAJTEXTURASZETHUZASint;   // the ground texture repeats every n cells
+extern float TALAJTEXTURASZETHUZASfloat;   // the same as a float

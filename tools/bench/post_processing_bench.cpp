@@ -2,7 +2,7 @@
 // glow capture, composite) at 800 x 600 with 512 render targets: whole engine
 // frames of a cube scene, with the section timed between GL finishes inside
 // the same frames, printed against the same frame without it.
-// Run: xvfb-run -a -s "-screen 0 800x600x24" build/bench/post_processing_bench
+// Run: xvfb-run -a -s "-screen 0 800x600x24" build/tools/bench/post_processing_bench
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 

@@ -47,18 +47,24 @@ struct Result {
     double frameMs, sectionMs;
 };
 
-Result measure(int frames) {
+// The best of many short rounds: a round that a busy shared machine slowed
+// down does not count.
+Result measure(int rounds, int frames) {
     for (int i = 0; i < 30; ++i) BrvoMindentRenderel();  // fills the glow ring, settles the driver
     glFinish();
-    sectionTime = 0.0;
-    const double start = now();
-    for (int i = 0; i < frames; ++i) {
-        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-        BrvoMindentRenderel();
-        glFinish();
+    Result best = {1e30, 0.0};
+    for (int round = 0; round < rounds; ++round) {
+        sectionTime = 0.0;
+        const double start = now();
+        for (int i = 0; i < frames; ++i) {
+            glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+            BrvoMindentRenderel();
+            glFinish();
+        }
+        const double frameMs = (now() - start) / frames * 1e3;
+        if (frameMs < best.frameMs) best = {frameMs, sectionTime / frames * 1e3};
     }
-    const double total = now() - start;
-    return {total / frames * 1e3, sectionTime / frames * 1e3};
+    return best;
 }
 
 }  // namespace
@@ -92,8 +98,9 @@ int main(int argc, char** argv) {
     vxcube::placeCube(61, 1.0f, 1.2f, -0.4f, -6.0f, 25.0f, 325.0f, 17, 18);
     vx_frameTrace = mark;
 
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 200;
-    std::printf("\npost-processing section, 800 x 600, render targets 512, %d frames each\n", frames);
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 25, frames = 10;
+    std::printf("\npost-processing section, 800 x 600, render targets 512, best of %d rounds of %d frames\n",
+                rounds, frames);
     std::printf("%-34s %9s %11s %9s\n", "case", "frame ms", "section ms", "ratio");
     struct Case {
         const char* name;
@@ -111,7 +118,7 @@ int main(int argc, char** argv) {
         UtolagosBLUR = c.blur;
         ModellDofLehetE[60] = c.dof;
         DOFelmosas = 3;
-        const Result r = measure(frames);
+        const Result r = measure(rounds, frames);
         const double without = r.frameMs - r.sectionMs;
         std::printf("%-34s %9.3f %11.3f %8.3fx\n", c.name, r.frameMs, r.sectionMs,
                     without > 0 ? r.frameMs / without : 0.0);
@@ -119,7 +126,7 @@ int main(int argc, char** argv) {
     LehetHDR = 255;  // for scale: the frame drawn straight into the window, no section at all
     UtolagosBLUR = 0;
     ModellDofLehetE[60] = 0;
-    const Result r = measure(frames);
+    const Result r = measure(rounds, frames);
     std::printf("%-34s %9.3f %11s %9s\n", "no post-processing (glow 255)", r.frameMs, "-", "-");
     std::printf("ratio = frame / (frame without the section), same frames\n");
     return 0;

@@ -39,6 +39,7 @@ void generateEngineFiles(Output& out);    // sky models, default ground, black, 
 void generateLandscape(Output& out);      // map/kavrel, talaj91.tga, panor.tga
 void generateLoadingScreen(Output& out);  // nyuf.glm and frames, loading pictures, loading music
 void generateParticleTextures(Output& out);  // fust_vilagos.tga
+void generateRenderTarget(Output& out);   // 1024b.tga, the picture-in-picture target
 void generateWaterFrames(Output& out);    // viz_fr1.tga .. viz_fr8.tga
 
 // The tiny level of the engine's tests (tests/fixtures/level): landscape

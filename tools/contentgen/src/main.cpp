@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         cg::generateLoadingScreen(out);
         cg::generateParticleTextures(out);
         cg::generateWaterFrames(out);
+        cg::generateRenderTarget(out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "contentgen: %s\n", e.what());
         return 1;

@@ -11,10 +11,21 @@
 
 namespace cg {
 
+// How the show draws a picture, for the contact sheet: overlays stretch the
+// square texture to their on-screen shape and often show only part of it,
+// and every overlay is drawn twice.
+struct SheetView {
+    float aspect = 1;                       // on-screen width / height of the whole texture
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;   // the part that shows (v = 0 at the top)
+    float gain = 1;                         // additive pictures: 2, the colour added twice
+    bool twice = false;                     // alpha pictures: coverage 1 - (1 - a)^2
+};
+
 struct SheetEntry {
     std::string name;
     Image img;
     Plane alpha;  // empty when the picture has no alpha
+    SheetView view = SheetView();
 };
 
 // Output tree and bookkeeping shared by the groups.
@@ -24,8 +35,8 @@ struct Output {
     std::vector<std::string> failed;
     // Writers that record failures and add pictures to the sheet. `rel` is
     // relative to the DATA folder, e.g. "tex/feher.tga".
-    void tga(const std::string& rel, const Image& img);
-    void bmpAlpha(const std::string& rel, const Image& img, const Plane& alpha);
+    void tga(const std::string& rel, const Image& img, const SheetView& view = SheetView());
+    void bmpAlpha(const std::string& rel, const Image& img, const Plane& alpha, const SheetView& view = SheetView());
     void glm(const std::string& rel, const GlmModel& m);
     void animated(const std::string& rel, const GlmModel& base, const std::vector<GlmModel>& frames);
     void check(bool ok, const std::string& rel);

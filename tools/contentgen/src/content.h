@@ -49,6 +49,7 @@ bool makeDataFolders(const std::string& data);
 void generateEngineFiles(Output& out);    // sky models, default ground, black, white, boot logo
 void generateLandscape(Output& out);      // map/kavrel, talaj91.tga, panor.tga
 void generateLoadingScreen(Output& out);  // nyuf.glm and frames, loading pictures, loading music
+void generateShowPictures(Output& out);   // title, credits, greeting logos, frames, final and ending pictures, skies, fire
 
 // Landscape height byte and colour of cell (x, z), x 0..255, z 1..256.
 uint8_t kavrelHeight(int x, int z);

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         cg::generateEngineFiles(out);
         cg::generateLandscape(out);
         cg::generateLoadingScreen(out);
+        cg::generateShowPictures(out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "contentgen: %s\n", e.what());
         return 1;

@@ -7,6 +7,7 @@
 #include "mesh.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cg {
@@ -32,6 +33,8 @@ struct SheetEntry {
 struct Output {
     std::string data;  // the DATA folder
     std::vector<SheetEntry> sheet;
+    // pictures written beside the contact sheet: file name and picture
+    std::vector<std::pair<std::string, Image>> plots;
     std::vector<std::string> failed;
     // Writers that record failures and add pictures to the sheet. `rel` is
     // relative to the DATA folder, e.g. "tex/feher.tga".
@@ -50,6 +53,7 @@ void generateEngineFiles(Output& out);    // sky models, default ground, black, 
 void generateLandscape(Output& out);      // map/kavrel, talaj91.tga, panor.tga
 void generateLoadingScreen(Output& out);  // nyuf.glm and frames, loading pictures, loading music
 void generateShowPictures(Output& out);   // title, credits, greeting logos, frames, final and ending pictures, skies, fire
+void generateShowMusic(Output& out);      // kavrel.ogg and outroz.ogg, with plots of kavrel
 
 // Landscape height byte and colour of cell (x, z), x 0..255, z 1..256.
 uint8_t kavrelHeight(int x, int z);

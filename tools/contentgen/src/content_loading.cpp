@@ -14,7 +14,7 @@ namespace cg {
 
 // Additive overlays are drawn twice, so they are painted at about half the
 // brightness they show with.
-constexpr float kAdditive = 0.55f;
+constexpr float kAdditive = 0.47f;
 // The dark cartouche of the band, behind the title (band units, X = 4.44 u).
 constexpr float kCartouche0 = 0.2f * 4.44f + 0.33f, kCartouche1 = 0.5f * 4.44f - 0.33f;
 

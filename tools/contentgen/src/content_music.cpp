@@ -391,14 +391,21 @@ void flights(Writer& w) {
 void blackOut(Writer& w) {
     Chord dm = chord("Dm");
     w.s.note(kBlackOut, 0.4, kDrums, kKick, 124);
-    w.s.note(kBlackOut, 2.0, kDrums, kCrash, 110);
-    w.s.note(kBlackOut, 1.2, kTimpani, 38, 124);
-    w.hit(kBlackOut, 0.45, kBrass, dm, 50, 65, 110, 4);
-    w.hit(kBlackOut, 0.45, kStrings, dm, 38, 74, 108, 6);
-    w.hit(kBlackOut, 0.45, kTrumpet, dm, 62, 74, 104, 3);
-    w.hit(kBlackOut, 0.45, kHorns, dm, 50, 62, 108, 3);
-    w.s.note(kBlackOut, 1.6, kBass, 26, 112);
-    w.s.note(kBlackOut, 1.6, kCello, 38, 104);
+    w.s.note(kBlackOut, 0.8, kDrums, kCrash, 104);
+    w.s.note(kBlackOut, 0.8, kTimpani, 38, 124);
+    w.hit(kBlackOut, 0.4, kBrass, dm, 50, 65, 110, 4);
+    w.hit(kBlackOut, 0.4, kStrings, dm, 38, 74, 108, 6);
+    w.hit(kBlackOut, 0.4, kTrumpet, dm, 62, 74, 104, 3);
+    w.hit(kBlackOut, 0.4, kHorns, dm, 50, 62, 108, 3);
+    w.s.note(kBlackOut, 0.9, kBass, 26, 112);
+    w.s.note(kBlackOut, 0.9, kCello, 38, 104);
+    // the stroke dies with the picture, and what still rings is stopped
+    // once it is silent, so nothing comes back when the levels return
+    for (int ch : {kBass, kCello, kStrings, kBrass, kHorns, kTrumpet, kDrums, kTimpani}) {
+        w.swell(ch, kBlackOut + 0.3, kBlackOut + 1.6, 127, 0);
+        w.s.control(kKneel - 0.1, ch, 120, 0);
+        w.s.control(kKneel, ch, 11, 100);
+    }
 }
 
 // 2:03-3:01.5, the kneeling hero and the picture in picture: piano alone,
@@ -409,7 +416,7 @@ void kneel(Writer& w) {
     auto opening = progression("Dm9 Bbmaj7");
     auto chA = progression(kChordsA);
     auto chB = progression("Bb Gm C F Bb Gm A A");
-    for (int ch : {kHorns, kTrumpet, kBrass, kStrings, kHigh, kChoir, kCello, kBass, kSolo}) w.swell(ch, kKneel - 0.5, kKneel, 100, 100);
+    for (int ch : {kHigh, kChoir, kSolo}) w.swell(ch, kKneel - 0.5, kKneel, 100, 100);
     w.s.program(kKneel - 0.1, kBass, kContrabass);
     w.s.program(kKneel - 0.1, kSolo, kOboe);
     // piano: broken chords right through, the left hand on the beat

@@ -258,7 +258,7 @@ void greetingLogo(Output& out, int k) {
         for (int x = 0; x < c.S; ++x) {
             Color col = mix(tint, tint2, c.Y(y));
             // about half brightness: the overlay adds it twice
-            c.img.at(x, y) = col * (0.5f * all.at(x, y)) + tint2 * (0.22f * glow.at(x, y));
+            c.img.at(x, y) = col * (0.46f * all.at(x, y)) + tint2 * (0.16f * glow.at(x, y));
         }
     SheetView view{c.A, 0, 0, 1, 1, 2.0f, false};
     out.tga(std::string("tex/") + VX_GREETING_LOGOS[k], c.img, view);

@@ -222,7 +222,7 @@ void bandSetup(Writer& w) {
     w.setup(0, kDrums, kOrchestraKit, 100, 64, 45, kDrumBank);
     w.setup(0, kTimpani, kTimpaniProg, 108, 64, 55);
     w.setup(0, kChoir, kAahs, 84, 64, 95);
-    w.setup(0, kKeys, kPiano, 92, 58, 55);
+    w.setup(0, kKeys, kPiano, 112, 58, 55);
     w.setup(0, kSynthBass, kSynthBassProg, 92, 64, 30);
     w.setup(0, kLead, kSaw, 72, 70, 60);
     w.setup(0, kPad, kWarmPad, 84, 64, 80);
@@ -637,7 +637,7 @@ void hall(Writer& w) {
     w.s.program(kHall - 0.05, kChoir, kOohs);
     w.s.program(kHall - 0.05, kBass, kContrabass);
     w.s.program(kHall - 0.05, kKeys, kPiano);
-    w.s.control(kHall - 0.05, kKeys, 7, 92);
+    w.s.control(kHall - 0.05, kKeys, 7, 112);
     w.s.control(kHall - 0.05, kKeys, 91, 55);
     auto drone = progression("Dm Dm Dm Dm Dm");
     auto ost = progression("Dm Dm Bb Bb Gm Gm A A");
@@ -784,26 +784,26 @@ Score endTitles() {
     auto coda = progression("D G D G Bm G A D");
     const std::vector<int> up = {0, 2, 4, 3, 5, 3, 4, 2};
     // piano throughout: broken chords and the left hand's roots
-    w.arpeggio(c, 0, kKeys, intro, 57, 81, 0.5, up, 52, 2.5);
-    w.arpeggio(c, 4, kKeys, chA, 55, 74, 0.5, up, 46, 2.0);
-    w.arpeggio(c, 12, kKeys, chB, 55, 76, 0.5, up, 44, 2.0);
-    w.arpeggio(c, 36, kKeys, chA, 55, 76, 0.5, up, 44, 2.0);
-    w.arpeggio(c, 44, kKeys, coda, 57, 81, 0.5, up, 48, 2.5);
+    w.arpeggio(c, 0, kKeys, intro, 57, 81, 0.5, up, 62, 2.5);
+    w.arpeggio(c, 4, kKeys, chA, 55, 74, 0.5, up, 56, 2.0);
+    w.arpeggio(c, 12, kKeys, chB, 55, 76, 0.5, up, 52, 2.0);
+    w.arpeggio(c, 36, kKeys, chA, 55, 76, 0.5, up, 52, 2.0);
+    w.arpeggio(c, 44, kKeys, coda, 57, 81, 0.5, up, 58, 2.5);
     for (auto [bar, p] : {std::pair{0, intro}, std::pair{4, chA}, std::pair{12, chB}, std::pair{36, chA}, std::pair{44, coda}})
-        w.figure(c, bar, kKeys, p, "1.......", 0.5, 38, 52, 3.5);
+        w.figure(c, bar, kKeys, p, "1.......", 0.5, 38, 62, 3.5);
     // bars 4-11: the theme on the piano
-    w.melody(c, 4, kKeys, phrase(kThemeAMajor), 72, 1.0);
+    w.melody(c, 4, kKeys, phrase(kThemeAMajor), 90, 1.0);
     w.swell(kHigh, c.at(8), c.at(12), 30, 80);
     w.chords(c, 8, kHigh, spans(chA, 4, 4), 57, 74, 50, 3);
     // bars 12-19: the answer on the flute, cello and harp
-    w.melody(c, 12, kSolo, phrase(kThemeBMajor), 78);
+    w.melody(c, 12, kSolo, phrase(kThemeBMajor), 68);
     w.melody(c, 12, kCello, phrase("b3/2 d4/2 | e4/2 b3/2 | c#4/2 a3/2 | d4/4 | d4/2 f#4/2 | g4/2 e4/2 | e4/2 c#4/2 | d4/4"), 66);
     w.chords(c, 12, kHigh, chB, 57, 76, 54, 3);
     w.arpeggio(c, 12, kHarp, chB, 62, 86, 1.0, {0, 2, 1, 3}, 46, 2.0);
     w.roll(c.at(19, 2), c.at(20), kDrums, kRide, 12, 16, 70, 0.5);
     // bars 20-27: the theme on strings, horns beneath, full pad
     w.melody(c, 20, kHigh, phrase(kThemeAMajor), 84);
-    w.melody(c, 20, kHorns, phrase(kThemeAMajor), 74, 0.96, -12);
+    w.melody(c, 20, kHorns, phrase(kThemeAMajor), 64, 0.96, -12);
     w.chords(c, 20, kStrings, chA, 50, 69, 66, 4);
     w.chords(c, 20, kBass, chA, 26, 38, 64, 1);
     w.arpeggio(c, 20, kHarp, chA, 50, 81, 0.5, up, 50, 1.6);
@@ -821,7 +821,7 @@ Score endTitles() {
     w.melody(c, 36, kSolo, phrase(kThemeAMajor), 62, 0.96, -12);
     w.chords(c, 36, kHigh, chA, 57, 74, 46, 3);
     // bars 44-51: the coda fades away on the piano
-    w.melody(c, 44, kKeys, phrase("a5/4 | b5/2 d6/2 | a5/4 | g5/2 b5/2 | f#5/2 d5/2 | e5/2 g5/2 | e5/3 c#5 | d5/4"), 64, 1.2);
+    w.melody(c, 44, kKeys, phrase("a5/4 | b5/2 d6/2 | a5/4 | g5/2 b5/2 | f#5/2 d5/2 | e5/2 g5/2 | e5/3 c#5 | d5/4"), 80, 1.2);
     w.swell(kHigh, c.at(44), c.at(52), 70, 20);
     w.chords(c, 44, kHigh, coda, 57, 74, 40, 3);
     return s;

@@ -86,8 +86,11 @@ struct Frame {
             int x = xOf(cues[i].time);
             int row = static_cast<int>(i % 3);
             vline(x, top - 4 - (2 - row) * 15, top + plotH, hex(0x7fe0ff), 0.55f);
-            text(std::string(cues[i].label) + " " + clockText(cues[i].time), 10, x + 3, top - 8 - (2 - row) * 15,
-                 hex(0x9fe8ff));
+            std::string label = std::string(cues[i].label) + " " + clockText(cues[i].time);
+            int w = static_cast<int>(textWidth("DejaVuSans.ttf", label, 10));
+            // labels near the right edge go to the left of their line
+            int lx = x + 3 + w < page.w - 4 ? x + 3 : x - 3 - w;
+            text(label, 10, lx, top - 8 - (2 - row) * 15, hex(0x9fe8ff));
         }
     }
 };

@@ -119,3 +119,16 @@ extern uint8_t NULLBAN_VETETTARNYEK_VOLUMENEK_NINCSALPHA;  // planar shadows opa
 extern float vetettarnyekokmaxlatotav;       // planar shadows only nearer than this
 extern float ArnyekREV2szinR, ArnyekREV2szinG, ArnyekREV2szinB;  // receiver shadow grey
 extern uint8_t fuzottmod;                    // drawer polygon mode, 0 after each limb
+
+// ---- terrain and water drawing ---------------------------------------------------
+extern float talajlatotav;                   // half the drawn window in cells
+extern float talajFenyesseg;                 // brightness factor of the ground colours
+extern float ArnyekSzinMinimum, VilagosSzinMinimum;  // limits of the slope shade
+extern uint8_t TalajViz;                     // low ground translucent over the reflection
+extern uint8_t viztukrozodesvan;             // the mirrored pass is drawn
+extern uint8_t vizkivankapcsolva;            // build switch: no water surface
+extern int32_t viztipus2ennyi;               // one past the last water frame
+extern float viztipus2ittart;                // running position in the water frames
+extern float hullamittart;                   // wave phase of the mirrored pass, degrees
+extern uint32_t utolsotexturavoltCache;      // slot last bound by the ground drawer
+extern double SzelX, SzelY, SzelZ, Szelero;  // wind of the grass, set by every terrain pass

@@ -54,6 +54,16 @@ void generateLandscape(Output& out);      // map/kavrel, talaj91.tga, panor.tga
 void generateLoadingScreen(Output& out);  // nyuf.glm and frames, loading pictures, loading music
 void generateShowPictures(Output& out);   // title, credits, greeting logos, frames, final and ending pictures, skies, fire
 void generateShowMusic(Output& out);      // kavrel.ogg and outroz.ogg, with plots of kavrel
+void generateParticleTextures(Output& out);  // fust_vilagos.tga
+void generateWaterFrames(Output& out);    // viz_fr1.tga .. viz_fr8.tga
+
+// The tiny level of the engine's tests (tests/fixtures/level): landscape
+// map/<kLevelFixtureName> with its level grid, and the models it names,
+// written under `dir`. Not part of the show's DATA.
+constexpr const char* kLevelFixtureName = "kispalya";
+constexpr int kLevelFixtureW = 12, kLevelFixtureH = 10;
+uint8_t levelFixtureHeight(int x, int z);
+bool writeLevelFixture(const std::string& dir);
 
 // Landscape height byte and colour of cell (x, z), x 0..255, z 1..256.
 uint8_t kavrelHeight(int x, int z);

@@ -2,14 +2,21 @@
 // when a second path is given, the contact sheet PNG there and the music's
 // plots beside it.
 // Usage: contentgen <DATA folder> [contact sheet.png]
+//        contentgen --level-fixture <folder>   (the engine tests' tiny level)
 #include "content.h"
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--level-fixture") == 0) {
+        if (cg::writeLevelFixture(argv[2])) return 0;
+        std::fprintf(stderr, "contentgen: could not write the level fixture under %s\n", argv[2]);
+        return 1;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <DATA folder> [contact_sheet.png]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <DATA folder> [contact_sheet.png]\n       %s --level-fixture <folder>\n", argv[0], argv[0]);
         return 2;
     }
     cg::Output out;
@@ -22,6 +29,8 @@ int main(int argc, char** argv) {
         cg::generateEngineFiles(out);
         cg::generateLandscape(out);
         cg::generateLoadingScreen(out);
+        cg::generateParticleTextures(out);
+        cg::generateWaterFrames(out);
         cg::generateShowPictures(out);
         cg::generateShowMusic(out);
     } catch (const std::exception& e) {

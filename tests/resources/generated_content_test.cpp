@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <SDL/SDL_mixer.h>
 
 #include "core/core_globals.h"
+#include "core/music.h"
 #include "core/polygon_pool.h"
 #include "resources/glm_loader.h"
 #include "resources/resource_tables.h"
@@ -128,19 +128,16 @@ TEST_F(GeneratedContent, EveryPictureTheShowNamesLoads) {
     }
 }
 
-// The music the loading stage and the show play, through the mixer the
-// engine plays music with.
-TEST(GeneratedMusic, EveryPieceLoadsThroughTheMixer) {
-    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 4096), 0) << Mix_GetError();
-    for (const char* file : {"betoltz.ogg", "kavrel.ogg", "outroz.ogg"}) {
-        std::string path = distDir() + "/DATA/aud/" + file;
-        Mix_Music* m = Mix_LoadMUS(path.c_str());
-        EXPECT_NE(m, nullptr) << file << ": " << Mix_GetError();
-        if (m) Mix_FreeMusic(m);
+// The music under the names the loading stage and the show play it by,
+// through the engine's player: each ".mp3" name finds its ".ogg" and the
+// mixer loads it.
+TEST_F(GeneratedContent, EveryPieceOfMusicLoadsUnderItsName) {
+    Hanglehet = 1;
+    for (const char* name : {"betoltz.mp3", "kavrel.mp3", "outroz.mp3"}) {
+        HangfileLejatszik(name, 1, true);
+        EXPECT_EQ(SDLaudioINIT, 1) << name;
+        EXPECT_NE(SDLaudd[1], nullptr) << name << ": " << Mix_GetError();
     }
-    Mix_CloseAudio();
-    SDL_Quit();
 }
 
 }  // namespace

@@ -20,14 +20,17 @@ void Output::check(bool ok, const std::string& rel) {
     if (!ok) failed.push_back(rel);
 }
 
+// The sheet's thumbnails are small: large pictures are kept at 512 pixels.
+static Image forSheet(const Image& img) { return img.w > 512 ? resized(img, 512, 512 * img.h / img.w) : img; }
+
 void Output::tga(const std::string& rel, const Image& img, const SheetView& view) {
     check(writeTGA(path(rel), img), rel);
-    sheet.push_back({rel.substr(rel.rfind('/') + 1), img, Plane(), view});
+    sheet.push_back({rel.substr(rel.rfind('/') + 1), forSheet(img), Plane(), view});
 }
 
 void Output::bmpAlpha(const std::string& rel, const Image& img, const Plane& alpha, const SheetView& view) {
     check(writeBMPWithAlpha(path(rel), img, alpha), rel);
-    sheet.push_back({rel.substr(rel.rfind('/') + 1), img, alpha, view});
+    sheet.push_back({rel.substr(rel.rfind('/') + 1), forSheet(img), alpha, view});
 }
 
 void Output::glm(const std::string& rel, const GlmModel& m) {

@@ -487,7 +487,8 @@ void greenSky(Output& out) {
 // ---- the fire puff of the title letters -----------------------------------------------
 
 // A small soft flame, hot at the core, on black; the title's 106 emitters
-// draw many of these additively.
+// draw many of these over each other additively, so the core stays below
+// white and the overlaps, not a single puff, burn yellow-white.
 void firePuff(Output& out) {
     const int S = 64;
     Image img(S, S);
@@ -500,7 +501,7 @@ void firePuff(Output& out) {
         heat = heat * heat;
         Color c = mix(hex(0x8a1a08), hex(0xff8a20), smoothstepf(0.05f, 0.45f, heat));
         c = mix(c, hex(0xfff0b0), smoothstepf(0.5f, 0.95f, heat));
-        return c * std::min(1.0f, heat * 1.6f);
+        return c * (0.72f * std::min(1.0f, heat * 1.6f));
     });
     out.tga("tex/fust_tuzes.tga", img, SheetView{1, 0, 0, 1, 1, 1.0f, false});
 }

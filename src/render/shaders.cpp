@@ -3,3 +3,5 @@
 #include "render/shaders.h"
 
 void BRVO_AlapshaderekBetolt() {}
+void ShaderBekapcsol(uint32_t) {}
+void ShaderLekapcsol() {}

@@ -1,7 +1,8 @@
 // The show runner on a fake clock that moves a fixed step with every frame:
 // the pre-roll, segments that pass before their set-up is done, the title's
 // emitters, the music's end and the outro, the end of the show and the exit,
-// the picture-in-picture passes, and the whole show from the run tree.
+// the picture-in-picture passes, and the title's picture. The whole show is
+// played in whole_show_test.cpp.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -25,7 +26,6 @@
 #include "render/overlays.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
-#include "show/loading_stage.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "test_support.h"
@@ -385,29 +385,6 @@ TEST_F(Show, PictureInPicturePassesAndTheirGlow) {
         EXPECT_EQ(w, 1024) << c.label;
         EXPECT_EQ(minFilter, GL_LINEAR) << c.label;
     }
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-}
-
-// ---- the whole show -----------------------------------------------------------------------
-
-// The program's run from the run tree: the loading stage, then every segment
-// on the fake clock at a quarter second a frame, to the end of the show.
-TEST(WholeShow, EverySegmentDrawsAndTheShowEndsAt599Seconds) {
-    const char* dist = std::getenv("VEXEL_DIST");
-    ASSERT_EQ(chdir((std::string(dist ? dist : "../dist") + "/bin").c_str()), 0);
-    startEngine(0.25);
-    {
-        vxtest::StdoutCapture quiet;
-        BetoltesSzakasz();
-    }
-    vx_showOptions = {0.0, VX_SHOW_SEGMENTS, recordEnd};
-    ScriptMainLoop();
-
-    EXPECT_EQ(framesOf[0], 4);
-    for (int seg = 1; seg <= VX_SHOW_SEGMENTS; ++seg) EXPECT_GT(framesOf[seg], 0) << "segment " << seg;
-    EXPECT_GE(endedAt, VX_SHOW_END);
-    EXPECT_LT(endedAt, VX_SHOW_END + 0.25);
-    EXPECT_EQ(vx_showSegment(), VX_SHOW_SEGMENTS);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

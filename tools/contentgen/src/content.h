@@ -22,6 +22,7 @@ struct Output {
     std::string data;  // the DATA folder
     std::vector<SheetEntry> sheet;
     std::vector<std::string> failed;
+    std::vector<Image> bands;  // full-width contact sheet bands below the pictures
     // Writers that record failures and add pictures to the sheet. `rel` is
     // relative to the DATA folder, e.g. "tex/feher.tga".
     void tga(const std::string& rel, const Image& img);
@@ -38,12 +39,14 @@ bool makeDataFolders(const std::string& data);
 void generateEngineFiles(Output& out);    // sky models, default ground, black, white, boot logo
 void generateLandscape(Output& out);      // map/kavrel, talaj91.tga, panor.tga
 void generateLoadingScreen(Output& out);  // nyuf.glm and frames, loading pictures, loading music
+void generateShowModels(Output& out);     // the show's models, their frames and textures
 
 // Landscape height byte and colour of cell (x, z), x 0..255, z 1..256.
 uint8_t kavrelHeight(int x, int z);
 MapCell kavrelColour(int x, int z);
 
-// Everything on one PNG, small, each with its name.
-bool writeContactSheet(const std::string& path, const std::vector<SheetEntry>& entries);
+// Everything on one PNG, small, each with its name; the bands go below.
+bool writeContactSheet(const std::string& path, const std::vector<SheetEntry>& entries,
+                       const std::vector<Image>& bands = {});
 
 }  // namespace cg

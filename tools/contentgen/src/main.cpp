@@ -21,11 +21,12 @@ int main(int argc, char** argv) {
         cg::generateEngineFiles(out);
         cg::generateLandscape(out);
         cg::generateLoadingScreen(out);
+        cg::generateShowModels(out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "contentgen: %s\n", e.what());
         return 1;
     }
-    if (argc >= 3 && !cg::writeContactSheet(argv[2], out.sheet)) out.failed.push_back(argv[2]);
+    if (argc >= 3 && !cg::writeContactSheet(argv[2], out.sheet, out.bands)) out.failed.push_back(argv[2]);
     for (const std::string& f : out.failed) std::fprintf(stderr, "contentgen: could not write %s\n", f.c_str());
     return out.failed.empty() ? 0 : 1;
 }

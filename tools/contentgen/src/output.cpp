@@ -48,7 +48,8 @@ void Output::animated(const std::string& rel, const GlmModel& base, const std::v
 
 // Thumbnails on a dark page; pictures with alpha lie over a checkerboard so
 // that their transparent parts show.
-bool writeContactSheet(const std::string& path, const std::vector<SheetEntry>& entries) {
+bool writeContactSheet(const std::string& path, const std::vector<SheetEntry>& entries,
+                       const std::vector<Image>& bands) {
     const int thumb = 176, pad = 14, label = 22, cols = 6;
     int rows = static_cast<int>((entries.size() + cols - 1) / cols);
     int W = cols * (thumb + pad) + pad, H = rows * (thumb + pad + label) + pad + 40;
@@ -80,7 +81,17 @@ bool writeContactSheet(const std::string& path, const std::vector<SheetEntry>& e
         drawText(lab, "DejaVuSans.ttf", e.name, 12, cx, cy + thumb + 15);
         composite(page, lab, hex(0xd8d0c0));
     }
-    return writePNG(path, page);
+    if (bands.empty()) return writePNG(path, page);
+    int total = H;
+    for (const Image& b : bands) total += b.h;
+    Image whole(W, total, hex(0x1c1a22));
+    std::copy(page.px.begin(), page.px.end(), whole.px.begin());
+    for (const Image& b : bands) {
+        for (int y = 0; y < b.h; ++y)
+            for (int x = 0; x < b.w && x < W; ++x) whole.at(x, H + y) = b.at(x, y);
+        H += b.h;
+    }
+    return writePNG(path, whole);
 }
 
 }  // namespace cg

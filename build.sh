@@ -14,6 +14,8 @@ packages=(build-essential cmake pkg-config git
           libpng-dev libvorbis-dev libogg-dev libfreetype-dev fonts-dejavu-core
           libgtest-dev xvfb xauth xdotool)
 
+say() { echo "build.sh: $*"; }
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,18 +23,25 @@ done
 if ((${#missing[@]})); then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
+  say "installing ${#missing[@]} packages: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
 jobs=$(nproc)
 if [ ! -f build/CMakeCache.txt ]; then
+  say "configuring (cmake, build type RelWithDebInfo)"
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build build -j "$jobs" -- --no-print-directory >/dev/null || cmake --build build -j 1
+# Progress lines are dropped; what the compiler and linker say (warnings,
+# errors) goes through. The stage line appears only when there is work.
+cmake --build build -j "$jobs" -- --no-print-directory 2>&1 | awk -v jobs="$jobs" '
+  /^\[ *[0-9]+%\] (Building|Linking|Generating)/ { if (!said) { print "build.sh: building (" jobs " jobs)"; said = 1 } next }
+  /^\[ *[0-9]+%\]/ { next }
+  { print; fflush() }'
 
 if [ "$mode" = play ]; then
+  say "playing"
   if [ -n "${DISPLAY:-}" ]; then
     exec build/dist/bin/vexel
   else
@@ -42,5 +51,6 @@ fi
 
 # Tests always run under their own Xvfb with Mesa's software renderer, so
 # that golden images compare bit for bit.
+say "running tests"
 exec xvfb-run -a -s "-screen 0 800x600x24" \
   ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600

@@ -18,6 +18,9 @@ void conWrite(const char* s, size_t n) {
     if (n == 0) return;
     fwrite(s, 1, n, stdout);
     con.lineOpen = s[n - 1] != '\n';
+    // A file or pipe gets each line as it ends, not when the buffer fills
+    // (a run ended by a signal never flushes the buffer).
+    if (memchr(s, '\n', n)) fflush(stdout);
 }
 
 void conWrite(const char* s) { conWrite(s, strlen(s)); }

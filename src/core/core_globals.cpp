@@ -89,4 +89,8 @@ uint8_t egermozgathat = 1;
 uint8_t joystickbekapcsolva = 0;
 int32_t holtzona = 50;
 
+_Mix_Music* SDLaudd[VX_MUSIC_SLOTS];
+uint8_t SDLaudioINIT = 0;
+uint8_t NINCSMP3SDLEL = 1;
+
 vxLifecycle vx_life = {false, false, false};

@@ -94,6 +94,13 @@ extern uint8_t egermozgathat;          // mouse look turns the view
 extern uint8_t joystickbekapcsolva;    // joystick axes are evaluated
 extern int32_t holtzona;               // joystick dead zone (axis units -1000..1000)
 
+// ---- music -------------------------------------------------------------------
+struct _Mix_Music;
+constexpr int VX_MUSIC_SLOTS = 64;
+extern _Mix_Music* SDLaudd[VX_MUSIC_SLOTS];  // loaded stream per slot, or null
+extern uint8_t SDLaudioINIT;           // 0 not opened, 1 open, 255 failed for the run
+extern uint8_t NINCSMP3SDLEL;          // play "*.mp3" names from the ".ogg" beside them
+
 // ---- lifecycle: what shutdown may touch ------------------------------------
 struct vxLifecycle {
     bool glutReady;     // glutInit has run

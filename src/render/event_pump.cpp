@@ -23,7 +23,8 @@ void vx_pumpKey(bool press, KeySym sym) {
     if (special >= 0) {
         if (press) GombMegnyom(special, 0, 0);
         else GombElenged(special, 0, 0);
-    } else if (sym == XK_KP_0) {
+    } else if (sym == XK_KP_0 || sym == XK_KP_Insert) {
+        // The keypad's 0 key reads as KP_Insert while NumLock is off.
         if (press) GombGepel('0', 0, 0);
         else GombElengedg('0', 0, 0);
     }

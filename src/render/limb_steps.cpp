@@ -396,9 +396,11 @@ void vx_limbSteps(const vxLimbContext& ctx, uint32_t l) {
 
     vx_advanceClothPhases(m);
 
+    // A clone's buffer record names its source's buffers: it never streams
+    // them (that would delete them under the source), it draws from the pool.
     bool streamed = false;
     if (header[9] == 0 && HwVertexM && ModelltKoronkentAVGARambaKellOptimizalni[m] &&
-        Ruhaszim_vane[m] == 0.0f) {
+        Ruhaszim_vane[m] == 0.0f && klonvagyoke[m] == 0) {
         VideokartyabolTorol(m, l);
         VideokartyabaTolt(m, l, words[3], words[4]);
         header[9] = 1;

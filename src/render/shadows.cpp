@@ -8,3 +8,5 @@ float vx_arnyekTerkepTenyezo(float, float, float) { return 1.0f; }
 
 void ArnyekTexturaKicserelSzinesBindelesre() {}
 void SzinesBindelesKicserelArnyekTexturara() {}
+
+void VetettArnyekLathatosagREBUILDautoMindenModell() {}

@@ -11,3 +11,5 @@ float vx_arnyekTerkepTenyezo(float x, float y, float z);
 void ArnyekTexturaKicserelSzinesBindelesre();
 // Binds the depth maps on units 2 (and 3) again.
 void SzinesBindelesKicserelArnyekTexturara();
+// Stretches the view boxes of every loaded model that casts a shadow.
+void VetettArnyekLathatosagREBUILDautoMindenModell();

@@ -86,3 +86,6 @@ float mirrornormalsx = 1.0f, mirrornormalsy = 1.0f, mirrornormalsz = 1.0f;
 double athelyezvalx = 0.0, athelyezvaly = 0.0, athelyezvalz = 0.0;
 
 uint8_t VanBetoltottTalaj = 0;
+
+// animation frames
+uint32_t vx_animFramePolys[MAX_ANIM_MODELL][MAX_ANIM_KULCS][MAX_ANIM_LIMB];

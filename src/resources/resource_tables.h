@@ -146,3 +146,9 @@ extern double athelyezvalx, athelyezvaly, athelyezvalz;
 
 // ---- landscape ---------------------------------------------------------------
 extern uint8_t VanBetoltottTalaj;      // a landscape is loaded
+
+// ---- animation frames ------------------------------------------------------
+// Polygons held by each frame array of ModellekAnimpontok (slot, frame, limb):
+// a frame file may differ from its base, so playback blends only what both
+// frames and the limb hold.
+extern uint32_t vx_animFramePolys[MAX_ANIM_MODELL][MAX_ANIM_KULCS][MAX_ANIM_LIMB];

@@ -3,3 +3,5 @@
 
 // The per-frame physics step.
 void MindenUtkozes() {}
+// The limb-box test; until it is written nothing touches anything.
+int ModellekMegnezUtkozikE(uint32_t, uint32_t, bool, bool, int) { return 0; }

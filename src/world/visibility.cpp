@@ -3,6 +3,7 @@
 #include "world/visibility.h"
 
 void ModellLathatosagUjraszamolKonkret(uint32_t) {}
+void ModellLathatosagUjraSzamol() {}
 
 // Until the test exists every box counts as visible, so nothing is culled.
 int latszikEezaHely(float, float, float, float, float, float,

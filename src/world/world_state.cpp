@@ -11,7 +11,28 @@ double kameraseb;
 double kameralassulas;
 float xrot, yrot, zrot;
 uint8_t diagcamera = 1;
+uint8_t kameraallas = 0;
+float kameraYmagassag = 0.0f;
+uint8_t fohoskameraegerxmodosithat = 1;
+uint8_t fohoskameraegerymodosithat = 1;
+uint8_t ereggerlfordulasvolt = 0;
+float fhkx, fhky, fhkz;
+float CACHEODANEZ_innetx, CACHEODANEZ_innety, CACHEODANEZ_innetz;
+float CACHEODANEZ_idex, CACHEODANEZ_idey, CACHEODANEZ_idez;
+float CACHEODANEZ_xrt, CACHEODANEZ_yrt, CACHEODANEZ_zrt;
+bool vx_lookCacheFilled = false;
 
 uint32_t fohosuszasmodell = 0;
 uint8_t fohoseppenuszik = 0;
 uint8_t fohosiranyithatosag = 1;
+uint32_t fohosszam = 200;
+float fohossebessegfrd = 1.0f;
+uint8_t fohoskamera = 3;
+uint8_t fohoseppengugol = 0;
+float fohosfejemagassag = 3.0f;
+float fohosgugolfejemagassag = 3.0f;
+uint8_t lehetuszni = 0;
+uint16_t fpshosszama = 0;
+uint8_t fpsnezetvan = 0;
+
+uint16_t UtolsoVizsgaltKettesLimb = 0;

@@ -296,6 +296,8 @@ TEST(EventPump, KeySymbolsReachTheHandlers) {
         {"F11 has no special code", XK_F11, {&gombok[0xc8]}, nullptr},
         {"F12 has no special code", XK_F12, {&gombok[0xc9]}, nullptr},
         {"keypad 0", XK_KP_0, {&diagnosztika, &gombok['0'], &gombok[0xb0]}, nullptr},
+        // without NumLock the key's unshifted symbol is KP_Insert
+        {"keypad 0, NumLock off", XK_KP_Insert, {&diagnosztika, &gombok['0'], &gombok[0x9e]}, nullptr},
         {"a", XK_a, {&gombok['a']}, nullptr},
         {"0", XK_0, {&diagnosztika, &gombok['0']}, nullptr},
     };

@@ -126,8 +126,7 @@ struct ProgramTree {
     }
 };
 
-// Waits until this program's window exists (its output reaches the file only
-// at exit). The search names the process, because the window of a run that
+// Waits until this program's window exists. The search names the process, because the window of a run that
 // just ended can outlive its process for a moment on the X server.
 bool waitForWindow(const std::string& display, pid_t program, const std::string& outPath) {
     pid_t pid = spawn({"xdotool", "search", "--sync", "--pid", std::to_string(program), "--name", "^Brenvolt$"},
@@ -208,6 +207,30 @@ TEST(Program, StartsInAWindowAndEndsOnEscapeOrQ) {
               std::string::npos) << rest;
     EXPECT_NE(rest.find("\ng_Int: Egy menetben felfesziheto texturak szama: "), std::string::npos) << rest;
     EXPECT_EQ(rest.find("arnyek"), std::string::npos) << rest;
+}
+
+TEST(Program, ConsoleLinesReachAFileBeforeTheProgramEnds) {
+    PrivateX x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    ProgramTree t;
+    const std::string out = t.tree.path("INFO/out.txt");
+    pid_t pid = spawn({t.exe}, x.display(), out);
+    // Read while it runs (engine load prints its table after the window
+    // opens), then end it as a terminal's Ctrl+C would.
+    std::string text;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < end) {
+        text = vxtest::plainText(vxtest::readFile(out));
+        if (text.find("\ng_Int: GL_ARB_MULTITEXTURE ") != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGINT);
+    const int status = waitFor(pid, 10);
+    if (status == -1) stop(pid);
+    EXPECT_NE(text.find("\ng_Int: GPU: "), std::string::npos) << text;
+    EXPECT_NE(text.find("\ng_Int: GL_ARB_MULTITEXTURE "), std::string::npos) << text;
+    // whole lines only: nothing is left in a buffer half written
+    EXPECT_EQ(text.back(), '\n') << text;
 }
 
 TEST(Program, NoDisplayEndsWithAnError) {

@@ -1,6 +1,7 @@
 // First light: a small textured cube of three limbs, placed in front of the
-// camera through its table fields, drawn by one real engine frame (model
-// pass, per-limb steps, limb drawer) and compared with a golden picture.
+// camera through its table fields, cel-shaded in the view of light 1 above
+// and left of the eye, drawn by one real engine frame (model pass, per-limb
+// steps, limb drawer) and compared with a golden picture.
 //
 // Regenerating the golden picture after an intended change of the drawing
 // (from the source tree, after a build), in one command:
@@ -153,6 +154,14 @@ protected:
         checkerTexture(17, orange, cream);
         checkerTexture(18, green, white);
         placeCube();
+        // Light 1 above and to the left of the eye, aimed at the cube: its
+        // view is the frame of the cel shading.
+        ArnyekoloFenyHelyeX = -4.0f;
+        ArnyekoloFenyHelyeY = 5.0f;
+        ArnyekoloFenyHelyeZ = 0.0f;
+        ArnyekoloFenyIdeX = 0.0f;
+        ArnyekoloFenyIdeY = 0.0f;
+        ArnyekoloFenyIdeZ = 7.5f;
     }
 
     vxtest::RunTree tree_;

@@ -1,6 +1,7 @@
 // The frame function: frame-rate measurement on a fake clock, the cel-refresh
 // interval, the tint fade, the frame stamp, the cast-shadow grid ageing, the
-// order of one frame's steps and the switches it holds around the model pass.
+// order of one frame's steps, the switches it holds around the model pass,
+// the light-1 view and the camera's round trip through it, and the sky.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -18,6 +19,7 @@
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
+#include "world/instances.h"
 #include "world/world_state.h"
 
 namespace {
@@ -369,17 +371,69 @@ TEST_F(Frame, ViewportAfterFrame) {
     }
 }
 
-TEST_F(Frame, LightMatrixAndStateAfterFrame) {
-    xrot = 20.0f;
-    kamerax = 1.5;
+namespace {
+// A point (GL coordinates) through the upper 3 x 4 of a column-major matrix.
+void transform(const float m[16], const float p[3], float out[3]) {
+    for (int r = 0; r < 3; ++r) out[r] = m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r];
+}
+}  // namespace
+
+TEST_F(Frame, LightViewLooksFromTheLightAndPutsTheCameraBack) {
+    // Eye at world (1.5, 2.25, -4) in stored form, turned; a glide under way.
+    kamerax = -1.5;
+    kameray = -2.25;
     kameraz = -4.0;
+    xrot = 20.0f;
+    yrot = 30.0f;
+    zrot = 0.0f;
+    kameranezx = 1, kameranezy = 2, kameranezz = 3;
+    ujkamerax = 4, ujkameray = 5, ujkameraz = 6;
+    ujkameranezx = 7, ujkameranezy = 8, ujkameranezz = 9;
+    kameraleszxgy = 0.25, kameralesznezzgy = -0.5;
+    kameraseb = 0.3;
+    kameralassulas = 0.7;
+    // Light 1 high up to the right, aimed at a point ahead.
+    ArnyekoloFenyHelyeX = 10, ArnyekoloFenyHelyeY = 20, ArnyekoloFenyHelyeZ = -5;
+    ArnyekoloFenyIdeX = 2, ArnyekoloFenyIdeY = 0, ArnyekoloFenyIdeZ = 15;
+
     BrvoMindentRenderel();
+
+    // The light-1 matrix takes the light to the origin and its aim onto the
+    // view axis (-z); world points are (x, y, -z) in GL. The look angles take
+    // pi as 3.14, so the aim is off the axis by a few hundredths of a degree.
+    const float light[3] = {10, 20, 5}, aim[3] = {2, 0, -15};
+    float l[3], a[3];
+    transform(FenyMatrixMD, light, l);
+    transform(FenyMatrixMD, aim, a);
+    for (float c : l) EXPECT_NEAR(c, 0.0f, 1e-4);
+    const float dist = std::sqrt(8.0f * 8 + 20.0f * 20 + 20.0f * 20);
+    EXPECT_NEAR(a[2], -dist, 0.01f);
+    EXPECT_NEAR(a[0], 0.0f, 0.001f * dist);
+    EXPECT_NEAR(a[1], 0.0f, 0.001f * dist);
+
+    // The camera is back: eye, angles and the glide state; the view after the
+    // frame is the camera's.
+    EXPECT_EQ(kamerax, -1.5);
+    EXPECT_EQ(kameray, -2.25);
+    EXPECT_EQ(kameraz, -4.0);
+    EXPECT_EQ(xrot, 20.0f);
+    EXPECT_EQ(yrot, 30.0f);
+    EXPECT_EQ(zrot, 0.0f);
+    EXPECT_EQ(kameranezx, 1);
+    EXPECT_EQ(kameranezy, 2);
+    EXPECT_EQ(kameranezz, 3);
+    EXPECT_EQ(ujkamerax, 4);
+    EXPECT_EQ(ujkameranezz, 9);
+    EXPECT_EQ(kameraleszxgy, 0.25);
+    EXPECT_EQ(kameralesznezzgy, -0.5);
+    EXPECT_EQ(kameraseb, 0.3);
+    EXPECT_EQ(kameralassulas, 0.7);
     GLfloat mv[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, mv);
-    // With the camera unmoved by the light look, the light-1 matrix is the
-    // camera's model-view.
-    for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(FenyMatrixMD[i], mv[i]) << i;
-    EXPECT_NE(FenyMatrixMD[0], 0.0f);
+    const float eyeGL[3] = {1.5f, 2.25f, 4.0f};
+    float e[3];
+    transform(mv, eyeGL, e);
+    for (float c : e) EXPECT_NEAR(c, 0.0f, 1e-5);
 
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
@@ -390,6 +444,37 @@ TEST_F(Frame, LightMatrixAndStateAfterFrame) {
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
     EXPECT_EQ(depth, 1);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(Frame, EyePassesThroughFloatsOnceAFrame) {
+    kamerax = -0.1;  // not a float
+    kameray = 1.0 / 3.0;
+    kameraz = 1e-9;
+    BrvoMindentRenderel();
+    EXPECT_EQ(kamerax, static_cast<double>(-0.1f));
+    EXPECT_EQ(kameray, static_cast<double>(static_cast<float>(1.0 / 3.0)));
+    EXPECT_EQ(kameraz, static_cast<double>(1e-9f));
+}
+
+TEST_F(Frame, SkyFollowsTheEye) {
+    // The placement form writes the root as (-c, b, -a).
+    Modellhelye(3999, 1.0f, 2.0f, 3.0f);
+    ASSERT_EQ(ModellekLimbTulajdonsagai[3999][0][0], -3.0f);
+    kamerax = -1.5;
+    kameray = -2.25;
+    kameraz = -4.0;
+    xrot = 30.0f;
+    yrot = 60.0f;
+    BrvoMindentRenderel();
+    // At the eye, pulled back along the view by cos(yaw) cos(pitch) in z and
+    // by only 0.2 sin(yaw) cos(pitch) in x (pi taken as 3.14).
+    const double Y = 60.0 / 180 * 3.14, X = 30.0 / 180 * 3.14;
+    for (uint32_t m = 3; m <= 5; ++m) {
+        const float* root = ModellekLimbTulajdonsagai[m][0];
+        EXPECT_NEAR(root[0], 1.5 - 0.2 * std::sin(Y) * std::cos(X), 1e-5) << m;
+        EXPECT_NEAR(root[1], 2.25, 1e-5) << m;
+        EXPECT_NEAR(root[2], 4.0 + std::cos(Y) * std::cos(X), 1e-5) << m;
+    }
 }
 
 TEST_F(Frame, RemovesOneUnpackedFilePerFrame) {

@@ -425,6 +425,22 @@ TEST_F(LimbDraw, RestingStateAfterBlendedCulledAndCasterDraws) {
         SpecialisPiros = 0.2f;
         BrvoRenderModell(2, 3);
         expectRestingState(c.cull, c.name);
+        EXPECT_FALSE(glIsEnabled(GL_POLYGON_OFFSET_FILL)) << c.name;
+    }
+}
+
+TEST_F(LimbDraw, EveryCullFlagDrawsTheFacesTurnedToTheCamera) {
+    // Both triangles face the viewer; flags 1 and 2 cull back faces only.
+    MostCellShadingLehet = 0;
+    std::vector<uint8_t> unculled;
+    for (uint8_t cull : {0, 1, 2}) {
+        clear();
+        MODELL_CULL_VANE[kModel] = cull;
+        BrvoRenderModell(2, 2);
+        grab();
+        EXPECT_RGB_NEAR(px(200, 150), kLayer1[0], kLayer1[1], kLayer1[2], "flag " << int(cull));
+        if (cull == 0) unculled = frame_;
+        else EXPECT_TRUE(frame_ == unculled) << "flag " << int(cull) << " covers other pixels";
     }
 }
 

@@ -233,6 +233,22 @@ TEST(LimbSteps, StreamedLimbHasBuffersOnlyForItsDraws) {
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].vbuf, 0);
     EXPECT_EQ(ModellekTulajdonsagai[300][9], 0u);
+
+    // Nor is a clone: its buffer record names its source's buffers, which it
+    // must not delete; it draws the shared pool records.
+    draws.clear();
+    Ruhaszim_vane[300] = 0.0f;
+    addModel(301, 0, 0, 0);
+    ModellekLimbTulajdonsagaiO[301][1][3] = ModellekLimbTulajdonsagaiO[300][1][3];
+    ModellekLimbTulajdonsagaiO[301][1][4] = ModellekLimbTulajdonsagaiO[300][1][4];
+    ModelltKoronkentAVGARambaKellOptimizalni[301] = 1;
+    ModellekVideoH[301][1] = ModellekVideoH[300][1] = {{41, 42, 43, 3, 0, 0}};
+    klonvagyoke[301] = 300;
+    vx_limbSteps(ordinary(301), 1);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].vbuf, 0);
+    EXPECT_EQ(ModellekVideoH[301][1].w[0], 41u);
+    EXPECT_EQ(ModellekTulajdonsagai[301][9], 0u);
 }
 
 TEST(LimbSteps, ClothPhasesAdvanceOncePerDrawnLimb) {

@@ -77,8 +77,7 @@ TEST_F(GeneratedContent, ModelsLoadWithTexturesAndFrames) {
     for (int m = 3; m <= 5; ++m) EXPECT_EQ(ModellekTulajdonsagai[m][3], 1u);
 }
 
-// Disabled while frame loading is still an empty body; enable it with it.
-TEST_F(GeneratedContent, DISABLED_MascotLoadsItsLoopingFrames) {
+TEST_F(GeneratedContent, MascotLoadsItsLoopingFrames) {
     ModellBetolt("nyuf.glm", 190);
     EXPECT_EQ(ModellekAnimKulcs[190], 10);  // base, eight frame files, base
     EXPECT_EQ(ModellekAnimTart[190][0], 1.0);

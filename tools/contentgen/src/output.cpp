@@ -77,9 +77,15 @@ bool writeContactSheet(const std::string& path, const std::vector<SheetEntry>& e
                 }
                 page.at(cx + x, cy + y) = c;
             }
-        Plane lab(W, H);
-        drawText(lab, "DejaVuSans.ttf", e.name, 12, cx, cy + thumb + 15);
-        composite(page, lab, hex(0xd8d0c0));
+        // the label in a strip of its own: a page-sized plane per picture
+        // made the sheet slow once it held many pictures
+        Plane lab(thumb + pad, label);
+        drawText(lab, "DejaVuSans.ttf", e.name, 12, 0, 15);
+        for (int y = 0; y < lab.h; ++y)
+            for (int x = 0; x < lab.w && cx + x < W; ++x) {
+                Color& d = page.at(cx + x, cy + thumb + y);
+                d = mix(d, hex(0xd8d0c0), clampf(lab.at(x, y), 0, 1));
+            }
     }
     if (bands.empty()) return writePNG(path, page);
     int total = H;

@@ -114,7 +114,9 @@ RigPose kneelPose(const Person& p, float k) {
     pose.rot[p.neck] = rotX(6 - 8 * e);
     pose.rot[p.head] = rotX(12 - 30 * e) * rotY(4 * e);
     setLeg(pose, p, 0, v3(p.b.hipX + 1.5f, p.b.ankle, 17), v3(0, 1, 0.4f), 0, 8);
-    setLeg(pose, p, 1, v3(-p.b.hipX - 0.5f, 3.8f, -19.5f), v3(0, -0.35f, 1), 62);
+    // the right knee on the ground, the shin rising behind it to the ankle,
+    // the toes tucked under with the ball of the foot on the ground
+    setLeg(pose, p, 1, v3(-p.b.hipX - 0.5f, 7.8f, -19.0f), v3(0, -1, 0.25f), 85);
     // left forearm across the raised knee; right hand from the knee to the heart
     setArm(pose, p, 0, -38, 10, 62, -20);
     pose.rot[p.hand[0]] = rotZ(-10) * rotX(10);
@@ -144,17 +146,18 @@ RigPose lookUpPose(const Person& p, float a) {
 RigPose floatPose(const Person& p, float a) {
     RigPose pose = restPose(p);
     float s = std::sin(2 * kPi * a), c = std::cos(2 * kPi * a);
-    pose.rot[p.pelvis] = rotX(-8 + 2 * s);
+    pose.rot[p.pelvis] = rotX(14 + 2 * s);
     pose.rot[p.spine] = rotX(4);
-    pose.rot[p.chest] = rotX(6 + 2 * c);
-    pose.rot[p.neck] = rotX(-6);
-    pose.rot[p.head] = rotX(-10 - 3 * c) * rotY(4 * s);
-    setArm(pose, p, 0, -20 + 5 * s, 42 + 6 * c, 35 + 6 * s, -20);
-    setArm(pose, p, 1, -20 - 5 * s, 42 - 6 * c, 35 - 6 * s, -20);
+    pose.rot[p.chest] = rotX(12 + 2 * c);
+    pose.rot[p.neck] = rotX(6);
+    pose.rot[p.head] = rotX(8 - 3 * c) * rotY(4 * s);
+    setArm(pose, p, 0, -24 + 5 * s, 40 + 6 * c, 40 + 6 * s, -20);
+    setArm(pose, p, 1, -24 - 5 * s, 40 - 6 * c, 40 - 6 * s, -20);
+    // knees drawn up in front, the feet tucked under the hips
     for (int i = 0; i < 2; ++i) {
         float sx = i == 0 ? 1.0f : -1.0f;
-        setLeg(pose, p, i, v3(sx * (p.b.hipX - 1.0f), 22 + 2 * (i ? c : -c), -12 + 3 * (i ? s : -s)),
-               v3(0, 0.4f, 1), 45);
+        setLeg(pose, p, i, v3(sx * (p.b.hipX - 0.5f), 37 + 1.5f * (i ? c : -c), -5 + 2 * (i ? s : -s)),
+               v3(0, -0.15f, 1), 55);
     }
     return pose;
 }
@@ -215,8 +218,9 @@ RigPose hangPose(const Sailor& s, float a, bool bothHands) {
     pose.rot[p.spine] = rotX(-3);
     pose.rot[p.chest] = rotX(-4);
     pose.rot[p.head] = rotX(bothHands ? -8 : -14) * rotY(bothHands ? 10 : -12);
-    setArm(pose, p, 0, -172, bothHands ? -11 : -4, 12, 0);
-    if (bothHands) setArm(pose, p, 1, -172, -11, 12, 0);
+    // a pull-up: elbows bent, hands together on the rope above the head
+    setArm(pose, p, 0, -168, bothHands ? -16 : -8, 58, 0);
+    if (bothHands) setArm(pose, p, 1, -168, -16, 58, 0);
     else setArm(pose, p, 1, -150, 28, 18, 60);
     for (int i = 0; i < 2; ++i) {
         float ph = i == 0 ? sn : -sn;
@@ -369,8 +373,8 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
         // where the close-ups put their camera 0.7 in front of it
         RigPose rest = kneelPose(hero, 0);
         V3 face = hero.rig.posedPoint(rest, hero.head, v3(0, hb.headC + 1, 0.6f + 6.0f));
-        V3 shift = v3(-face.x, 0, 1.0f - face.z);
         r.base = hero.rig.model(rest, look);
+        V3 shift = v3(-face.x, -lowestPoint(r.base), 1.0f - face.z);
         shiftModel(r.base, shift);
         const float k[8] = {0.12f, 0.28f, 0.46f, 0.64f, 0.8f, 0.92f, 1.0f, 1.0f};
         for (float v : k) {
@@ -388,16 +392,21 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
             r.frames.push_back(k == 4 ? r.base : hero.rig.model(lookUpPose(hero, k / 4.0f), look));
         writeShowModel(out, records, r);
     }
-    // floating, origin at its lowest point
+    // floating, origin at its lowest point; the robe folds up with the
+    // drawn-up legs
     {
+        Build fb = hb;
+        fb.skirt = 1.0f;
+        fb.hem = 27;  // the robe blown up a little
+        Person floater = buildPerson(fb, "hos");
         ModelRecord r;
         r.file = "lebeg.glm";
-        GlmModel base = hero.rig.model(floatPose(hero, 0), look);
+        GlmModel base = floater.rig.model(floatPose(floater, 0), look);
         float lift = -lowestPoint(base);
         shiftModel(base, v3(0, lift, 0));
         r.base = base;
         for (int k = 1; k <= 4; ++k) {
-            GlmModel f = k == 4 ? base : hero.rig.model(floatPose(hero, k / 4.0f), look);
+            GlmModel f = k == 4 ? base : floater.rig.model(floatPose(floater, k / 4.0f), look);
             if (k != 4) shiftModel(f, v3(0, lift, 0));
             r.frames.push_back(f);
         }
@@ -409,8 +418,8 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
         const std::string prefix = both ? "csiporetett" : "fegyemel";
         Sailor s = buildSailor(prefix);
         Person& p = s.p;
-        out.tga("tex/" + prefix + ".tga", clothesTexture(p.b, both ? kSailorTeal : kSailorOchre, 200 + v));
-        out.tga("tex/" + prefix + "_arc.tga", faceTexture(both ? kSailorTeal : kSailorOchre, 210 + v));
+        out.tga("tex/" + prefix + ".tga", clothesTexture(p.b, both ? kSailorTeal : kSailorOchre, 200 + v, 256));
+        out.tga("tex/" + prefix + "_arc.tga", faceTexture(both ? kSailorTeal : kSailorOchre, 210 + v, 256));
         RigPose rest = hangPose(s, 0, both);
         float k = p.b.headR / 6.3f;
         V3 tip = v3(0, -p.b.handLen * 0.6f, 0);
@@ -453,8 +462,8 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
     {
         Build b = thinBuild(60);
         Person p = buildPerson(b, "hadonaszik");
-        out.tga("tex/hadonaszik.tga", clothesTexture(b, kWaverColours, 301));
-        out.tga("tex/hadonaszik_arc.tga", faceTexture(kWaverColours, 302));
+        out.tga("tex/hadonaszik.tga", clothesTexture(b, kWaverColours, 301, 256));
+        out.tga("tex/hadonaszik_arc.tga", faceTexture(kWaverColours, 302, 256));
         ModelRecord r;
         r.file = "hadonaszik.glm";
         r.base = p.rig.model(wavePose(p, 0), look);
@@ -464,8 +473,8 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
     {
         Build b = thinBuild(68);
         Person p = buildPerson(b, "hadonaszika");
-        out.tga("tex/hadonaszika.tga", clothesTexture(b, kReacherColours, 311));
-        out.tga("tex/hadonaszika_arc.tga", faceTexture(kReacherColours, 312));
+        out.tga("tex/hadonaszika.tga", clothesTexture(b, kReacherColours, 311, 256));
+        out.tga("tex/hadonaszika_arc.tga", faceTexture(kReacherColours, 312, 256));
         ModelRecord r;
         r.file = "hadonaszika.glm";
         r.base = p.rig.model(reachPose(p), look);

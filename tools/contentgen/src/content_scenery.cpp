@@ -294,8 +294,9 @@ Mesh spireRubble() {
                           {37, 2, -17, 8, 6, 7},   {-41, 1, -11, 7, 5, 6},  {12, 1, 40, 6, 4, 6}};
     unsigned seed = 711;
     for (const auto& r : b) m.append(boulder(v3(r[0], r[1], r[2]), r[3], r[4], r[5], seed++, kStrata));
-    m.append(rockPillar({{-6, 12, -24, -19}, {14, 9.5f, -25, -20}, {28, 5, -26, -20}, {35, 0.8f, -26, -21}}, 5,
-                        0.12f, 720, kStrata));
+    m.append(rockPillar({{-6, 13, -25, -20}, {16, 10.5f, -26, -21}, {36, 6.5f, -27, -21}, {52, 2.5f, -28, -22},
+                         {57, 0.6f, -28, -22}},
+                        5, 0.12f, 720, kStrata));
     return m;
 }
 
@@ -511,7 +512,8 @@ Image grassTexture() {
 // File units at the load scale 0.15: the floor within 26.7 units (4 world
 // units) of the centre is a mosaic of triangles at most 3.3 units (0.5
 // world units) across, rings of 6i tiles, so that it can fall apart.
-const float kMosaicR = 27.0f, kTile = 27.0f / 9;
+constexpr int kRings = 12, kRim = 6 * kRings;
+const float kMosaicR = 27.0f, kTile = kMosaicR / kRings;
 const UVRect kSwatches{0, 0.5f, 1, 1};
 const UVRect kSlabs{0, 0, 1, 0.5f};
 
@@ -534,30 +536,34 @@ void addUp(Mesh& m, V3 a, V3 b, V3 c, int colour) {
     m.tris.push_back(t);
 }
 
-// Ring i of the mosaic: 6i points at radius i * tile (one point at i = 0).
+// Ring i of the mosaic: 6i points at radius i * tile (one point at i = 0),
+// every other ring turned by half a step.
+float mosaicAngle(int i, int k) {
+    int n = 6 * i;
+    return 2 * kPi * k / n + (i % 2 ? 0.0f : kPi / n);
+}
 V3 mosaicPoint(int i, int k) {
     if (i == 0) return v3(0, 0, 0);
-    int n = 6 * i;
-    float a = 2 * kPi * k / n + (i % 2 ? 0.0f : kPi / n);
+    float a = mosaicAngle(i, k);
     return v3(i * kTile * std::sin(a), 0, i * kTile * std::cos(a));
 }
 
 Mesh mosaicFloor() {
     Mesh m;
-    const int rings = 9;
     for (int k = 0; k < 6; ++k) addUp(m, mosaicPoint(0, 0), mosaicPoint(1, k), mosaicPoint(1, (k + 1) % 6), 0);
-    for (int i = 1; i < rings; ++i) {
+    for (int i = 1; i < kRings; ++i) {
         int n0 = 6 * i, n1 = 6 * (i + 1);
-        // walk both rings by angle, always advancing the one that lags
+        // walk both rings by angle, always advancing the one whose next
+        // point comes first
         int a = 0, b = 0;
         while (a < n0 || b < n1) {
-            float ta = static_cast<float>(a + 1) / n0, tb = static_cast<float>(b + 1) / n1;
+            float ta = mosaicAngle(i, a + 1), tb = mosaicAngle(i + 1, b + 1);
             V3 pa = mosaicPoint(i, a % n0), pb = mosaicPoint(i + 1, b % n1);
             int sector = (b * 12) / n1;
             int colour;
-            if (i < 2) colour = 0;                                  // gold heart
-            else if (i % 3 == 2) colour = sector % 2 ? 1 : 2;       // rust and teal band
-            else colour = (sector + i) % 4 == 0 ? 3 : 4 + (i % 2);  // bone, with ochre rays
+            if (i < 3) colour = 0;                                        // gold heart
+            else if (i % 4 == 3) colour = sector % 2 ? 1 : 2;             // rust and teal band
+            else colour = (sector + i / 2) % 4 == 0 ? 3 : 4 + (i % 2);  // bone, with ochre rays
             if (a >= n0 || (tb <= ta && b < n1)) {
                 addUp(m, pa, pb, mosaicPoint(i + 1, (b + 1) % n1), colour);
                 ++b;
@@ -567,10 +573,12 @@ Mesh mosaicFloor() {
             }
         }
     }
-    // the last triangle of a limb is left out when the floor breaks: make
-    // it one on the rim, which lies outside the breaking radius anyway
-    std::swap(m.tris[0], m.tris.back());
-    std::swap(m.tris[0], m.tris[m.tris.size() / 2]);
+    // The last triangle of a limb is left out when the floor breaks, and a
+    // triangle breaks by the distance of its first corner: the last one (on
+    // the rim ring) starts at its corner on the rim, outside the breaking
+    // radius anyway.
+    Tri& last = m.tris.back();
+    while (length(last.v[0].p) < kMosaicR - 0.01f) std::rotate(last.v, last.v + 1, last.v + 3);
     flatNormals(m);
     return m;
 }
@@ -592,7 +600,8 @@ Mesh outerFloor(float outerR, float depth) {
     };
     auto quads = [&](float r0, float r1, int n, bool innerIsRim) {
         for (int k = 0; k < n; ++k) {
-            V3 a = innerIsRim ? mosaicPoint(9, k) : P(r0, k, n), b = innerIsRim ? mosaicPoint(9, (k + 1) % n) : P(r0, k + 1, n);
+            V3 a = innerIsRim ? mosaicPoint(kRings, k) : P(r0, k, n);
+            V3 b = innerIsRim ? mosaicPoint(kRings, (k + 1) % n) : P(r0, k + 1, n);
             V3 c = P(r1, k + 1, n), d = P(r1, k, n);
             if (k % 2) {
                 up(a, b, c);
@@ -603,19 +612,20 @@ Mesh outerFloor(float outerR, float depth) {
             }
         }
     };
-    quads(kMosaicR, 38, 54, true);
-    // from 54 slabs to 27: each outer slab meets two inner ones
-    for (int k = 0; k < 27; ++k) {
-        V3 i0 = P(38, 2 * k, 54), i1 = P(38, 2 * k + 1, 54), i2 = P(38, 2 * k + 2, 54);
-        V3 o0 = P(52, k, 27), o1 = P(52, k + 1, 27);
+    const int half = kRim / 2;
+    quads(kMosaicR, 38, kRim, true);
+    // from the rim's slabs to half as many: each outer slab meets two inner ones
+    for (int k = 0; k < half; ++k) {
+        V3 i0 = P(38, 2 * k, kRim), i1 = P(38, 2 * k + 1, kRim), i2 = P(38, 2 * k + 2, kRim);
+        V3 o0 = P(52, k, half), o1 = P(52, k + 1, half);
         up(i0, i1, o0);
         up(i1, o1, o0);
         up(i1, i2, o1);
     }
-    quads(52, 72, 27, false);
-    quads(72, 90, 27, false);
-    quads(90, outerR, 27, false);
-    Mesh under = lathe({outerR, outerR, 0.01f}, {0, -depth, -depth}, 27, false, false);
+    quads(52, 72, half, false);
+    quads(72, 90, half, false);
+    quads(90, outerR, half, false);
+    Mesh under = lathe({outerR, outerR, 0.01f}, {0, -depth, -depth}, half, false, false);
     m.append(under);
     for (Tri& t : m.tris)
         for (Vert& v : t.v) {
@@ -631,7 +641,7 @@ GlmModel hallModel() {
     // the mosaic alone is some five hundred small triangles: an outline on
     // every edge would cover it in black
     m.keywords = {"nincskorvonal"};
-    const float outerR = 104, colR = 86, wallR = 100, height = 104;
+    const float outerR = 104, colR = 89, wallR = 101, height = 104;
     Mesh mosaic = inRegion(mosaicFloor(), UVRect{0, 0, 1, 1});
     m.limbs.push_back(meshLimb("padlo", mosaic, "terem_padlo.tga"));
     m.limbs.push_back(meshLimb("lapok", outerFloor(outerR, 6), "terem_lap.tga"));
@@ -640,10 +650,10 @@ GlmModel hallModel() {
     for (int k = 0; k < n; ++k) {
         float a = 2 * kPi * k / n;
         V3 c = v3(colR * std::sin(a), 0, colR * std::cos(a));
-        stone.append(transformed(box(12, 6, 12), translate(c + v3(0, 3, 0)) * rotY(a * 180 / kPi)));
+        stone.append(transformed(box(10, 6, 10), translate(c + v3(0, 3, 0)) * rotY(a * 180 / kPi)));
         Mesh col = lathe({4.8f, 4.2f, 4.4f}, {6, height / 2, height - 8}, 8, false, false);
         stone.append(transformed(col, translate(c)));
-        stone.append(transformed(box(11, 5, 11), translate(c + v3(0, height - 5.5f, 0)) * rotY(a * 180 / kPi)));
+        stone.append(transformed(box(10, 5, 10), translate(c + v3(0, height - 5.5f, 0)) * rotY(a * 180 / kPi)));
         // wall panel behind, with a tall window between two piers
         float a0 = 2 * kPi * (k + 0.5f) / n, a1 = 2 * kPi * (k + 1.5f) / n;
         V3 p0 = v3(wallR * std::sin(a0), 0, wallR * std::cos(a0)), p1 = v3(wallR * std::sin(a1), 0, wallR * std::cos(a1));
@@ -706,7 +716,7 @@ Image hallStoneTexture() {
 
 // The ribbon's centre line and its turn about the length at height y (file
 // units from the top end, 0..50).
-V3 ribbonCentre(float y) { return v3(1.2f * std::sin(y / 50 * kPi), y, 2.4f * std::sin(y / 50 * 1.6f * kPi)); }
+V3 ribbonCentre(float y) { return v3(0.5f * std::sin(y / 50 * kPi), y, 2.4f * std::sin(y / 50 * 1.6f * kPi)); }
 
 // The cross-section at height y: a thin rectangle 6 wide turned by `twist`.
 std::vector<V3> ribbonSection(float y, float twist) {

@@ -236,7 +236,7 @@ Person buildPerson(const Build& b, const std::string& prefix) {
             }
             if (v.y >= b.waist) return blend(sp, ch, sm(b.waist, b.chest - 2 * k, v.y));
             if (v.y >= b.hip - 2 * k) return blend(pv, sp, sm(b.hip - 2 * k, b.waist, v.y));
-            float legs = 0.8f * sm(b.hip - 3 * k, b.hem + 4 * k, v.y);
+            float legs = b.skirt * sm(b.hip - 3 * k, b.hem + 4 * k, v.y);
             float left = sm(-6 * b.w * k, 6 * b.w * k, v.x);
             return blend3(pv, 1 - legs, tl, legs * left, tr, legs * (1 - left));
         }));
@@ -272,8 +272,8 @@ Person buildPerson(const Build& b, const std::string& prefix) {
 
 // ---- textures ------------------------------------------------------------------------
 
-Image clothesTexture(const Build& b, const Palette& p, unsigned seed) {
-    Image img(512, 512);
+Image clothesTexture(const Build& b, const Palette& p, unsigned seed, int size) {
+    Image img(size, size);
     // robe: folds, the open front showing the tunic and belt, a trimmed hem
     float top = b.neck + 1.5f * b.k, hemY = b.hem;
     float beltT = (b.waist - hemY) / (top - hemY);
@@ -314,8 +314,8 @@ Image clothesTexture(const Build& b, const Palette& p, unsigned seed) {
     return img;
 }
 
-Image faceTexture(const Palette& p, unsigned seed) {
-    Image img(512, 512);
+Image faceTexture(const Palette& p, unsigned seed, int size) {
+    Image img(size, size);
     paint(img, [&](float u, float v, int, int) {
         float s = u, t = 1 - v;
         // hair over the back and top, a fringe on the forehead

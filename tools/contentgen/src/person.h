@@ -21,6 +21,7 @@ struct Build {
     float w = 1;         // width of body and limbs, on top of the size
     float hem = 21;      // robe hem; above the hip a short jacket
     float flare = 1;     // how wide the robe opens towards the hem
+    float skirt = 0.8f;  // how far the robe below the hips follows the thighs
     bool hood = true;
     // The same person scaled to another height.
     Build scaled(float k) const;
@@ -46,9 +47,10 @@ struct Person {
 // Texture names: "<prefix>.tga" for the clothes, "<prefix>_arc.tga" for the
 // head. Extra limbs (props) can be added to rig.parts afterwards.
 Person buildPerson(const Build& b, const std::string& prefix);
-// The clothes and face pictures of a person.
-Image clothesTexture(const Build& b, const Palette& p, unsigned seed);
-Image faceTexture(const Palette& p, unsigned seed);
+// The clothes and face pictures of a person, size x size pixels (512 for
+// close-ups, 256 for figures only seen from afar).
+Image clothesTexture(const Build& b, const Palette& p, unsigned seed, int size = 512);
+Image faceTexture(const Palette& p, unsigned seed, int size = 512);
 
 // The standing rest pose.
 RigPose restPose(const Person& p);

@@ -120,7 +120,7 @@ RigPose kneelPose(const Person& p, float k) {
     // left forearm across the raised knee; right hand from the knee to the heart
     setArm(pose, p, 0, -38, 10, 62, -20);
     pose.rot[p.hand[0]] = rotZ(-10) * rotX(10);
-    setArm(pose, p, 1, lerpf(-10, -28, e), lerpf(12, 4, e), lerpf(22, 120, e), lerpf(0, 40, e));
+    setArm(pose, p, 1, lerpf(-10, -34, e), lerpf(12, 2, e), lerpf(22, 118, e), lerpf(0, -50, e));
     pose.rot[p.hand[1]] = rotX(lerpf(5, -20, e)) * rotZ(lerpf(0, -40, e));
     return pose;
 }
@@ -392,11 +392,10 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
             r.frames.push_back(k == 4 ? r.base : hero.rig.model(lookUpPose(hero, k / 4.0f), look));
         writeShowModel(out, records, r);
     }
-    // floating, origin at its lowest point; the robe folds up with the
-    // drawn-up legs
+    // floating, origin at its lowest point; the robe a little shorter, as if
+    // the air lifted it
     {
         Build fb = hb;
-        fb.skirt = 1.0f;
         fb.hem = 27;  // the robe blown up a little
         Person floater = buildPerson(fb, "hos");
         ModelRecord r;

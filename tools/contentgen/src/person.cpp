@@ -236,8 +236,8 @@ Person buildPerson(const Build& b, const std::string& prefix) {
             }
             if (v.y >= b.waist) return blend(sp, ch, sm(b.waist, b.chest - 2 * k, v.y));
             if (v.y >= b.hip - 2 * k) return blend(pv, sp, sm(b.hip - 2 * k, b.waist, v.y));
-            float legs = b.skirt * sm(b.hip - 3 * k, b.hem + 4 * k, v.y);
-            float left = sm(-6 * b.w * k, 6 * b.w * k, v.x);
+            float legs = b.skirt * sm(b.hip - 2 * k, b.hip - 14 * k, v.y);
+            float left = sm(-4 * b.w * k, 4 * b.w * k, v.x);
             return blend3(pv, 1 - legs, tl, legs * left, tr, legs * (1 - left));
         }));
     }

@@ -21,7 +21,7 @@ struct Build {
     float w = 1;         // width of body and limbs, on top of the size
     float hem = 21;      // robe hem; above the hip a short jacket
     float flare = 1;     // how wide the robe opens towards the hem
-    float skirt = 0.8f;  // how far the robe below the hips follows the thighs
+    float skirt = 1.0f;  // how far the robe below the hips follows the thighs
     bool hood = true;
     // The same person scaled to another height.
     Build scaled(float k) const;

@@ -1,17 +1,126 @@
-// Per-model draw settings around the limb drawer: the culling reset that
-// both drawing paths run before and after their triangles.
+// Per-model draw settings around the limb drawer: setters and getters of
+// per-model and per-limb draw data, the culling reset that both drawing paths
+// run before and after their triangles, PN-triangle tessellation and the
+// stand-ins used when the card has no multitexturing.
 #include "render/draw_settings.h"
 
 #include <GL/glew.h>
 
+#include <utility>
+
+#include "core/core_globals.h"
+#include "render/render_state.h"
 #include "resources/resource_tables.h"
+
+namespace {
+
+bool validModel(uint32_t m) { return m < static_cast<uint32_t>(MAX_MODELL); }
+bool validLimb(uint32_t l) { return l < static_cast<uint32_t>(MAX_LIMB); }
+// The stride-255 per-limb arrays have no element for limb 255.
+bool validStrideLimb(uint32_t l) { return l < static_cast<uint32_t>(LIMB_STRIDE); }
+
+}  // namespace
+
+void ModellAlphaBlend(uint32_t m, float a) {
+    if (!validModel(m)) return;
+    for (int l = 0; l < 255; ++l) ModellekLimbTulajdonsagai[m][l][6] = a;
+}
+
+int32_t LimbElsoPoly(uint32_t m, uint32_t l) {
+    if (!validModel(m) || !validLimb(l)) return 0;
+    return static_cast<int32_t>(static_cast<uint32_t>(ModellekLimbTulajdonsagaiO[m][l][3]));
+}
+
+int32_t LimbUtolsoPoly(uint32_t m, uint32_t l) {
+    if (!validModel(m) || !validLimb(l)) return 0;
+    return static_cast<int32_t>(static_cast<uint32_t>(ModellekLimbTulajdonsagaiO[m][l][4]));
+}
+
+void LimbElsoPolyMegad(uint32_t m, uint32_t l, int32_t v) {
+    if (!validModel(m) || !validLimb(l)) return;
+    ModellekLimbTulajdonsagaiO[m][l][3] = static_cast<uint64_t>(static_cast<int64_t>(v));
+}
+
+void LimbUtolsoPolyMegad(uint32_t m, uint32_t l, int32_t v) {
+    if (!validModel(m) || !validLimb(l)) return;
+    ModellekLimbTulajdonsagaiO[m][l][4] = static_cast<uint64_t>(static_cast<int64_t>(v));
+}
+
+void ModellEltakarasiAdatokMegad(uint32_t m, bool on, uint32_t value, int8_t k, float f0,
+                                 float f1, float f2, float f3) {
+    if (!validModel(m)) return;
+    ModellEltakarasiInformacioB[m] = on ? 1 : 0;
+    // An occluder number outside the list stores nothing; the rest still applies.
+    if (k >= 0 && k < 16) ModellEltakarasiInformacioI[m][k] = value;
+    float* f = ModellEltakarasiInformacioF[m];
+    f[0] = f0;
+    f[1] = f1;
+    f[2] = f2;
+    f[3] = f3;
+}
 
 void PolygonkezelesiTechnikaEllenoriz(uint32_t m) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
-    if (m < static_cast<uint32_t>(MAX_MODELL) && MODELL_CULL_VANE[m]) glEnable(GL_CULL_FACE);
+    if (validModel(m) && MODELL_CULL_VANE[m]) glEnable(GL_CULL_FACE);
     else glDisable(GL_CULL_FACE);
 }
-void HaromszogTruformIndit(int32_t) {}
-void HaromszogTruformLekapcsol() {}
-void transposeMatrix(float*) {}
+
+void TrueformBekapcs(uint8_t on) { optTrueformBekapcs = on; }
+
+void ModellTrueformLehete(uint32_t m, uint8_t mode) {
+    if (validModel(m)) ModellTrueformLehet[m] = mode;
+}
+
+void ModellLimbTrueformLehete(uint32_t m, uint32_t l, uint8_t mode) {
+    if (validModel(m) && validStrideLimb(l)) ModellLimbTrueformLehet[m * LIMB_STRIDE + l] = mode;
+}
+
+void TrueformTavolsagMegad(float d) { trueformMaxTav = d; }
+
+void HaromszogTruformIndit(int32_t level) {
+    if (!TrueForm) return;
+    glEnable(GL_PN_TRIANGLES_ATI);
+    // Each parameter is skipped while the entry point is missing.
+    if (glPNTrianglesiATI)
+        glPNTrianglesiATI(GL_PN_TRIANGLES_TESSELATION_LEVEL_ATI, level == -1 ? 1 : level);
+    if (glPNTrianglesiATI)
+        glPNTrianglesiATI(GL_PN_TRIANGLES_POINT_MODE_ATI, GL_PN_TRIANGLES_POINT_MODE_CUBIC_ATI);
+    if (glPNTrianglesiATI)
+        glPNTrianglesiATI(GL_PN_TRIANGLES_NORMAL_MODE_ATI, GL_PN_TRIANGLES_NORMAL_MODE_QUADRATIC_ATI);
+}
+
+void HaromszogTruformLekapcsol() {
+    if (TrueForm) glDisable(GL_PN_TRIANGLES_ATI);
+}
+
+void VX_GLCALL NincsMultiTexCsakUgyTenniSimaUV(uint32_t, float s, float t) { glTexCoord2f(s, t); }
+
+void VX_GLCALL NincsMultiTexCsakUgyTenniSimaUVf(uint32_t, const float* st) { glTexCoord2fv(st); }
+
+// Light model 3 has three bands: the ramp's dark half squeezed into 0.1..0.55,
+// then two flat greys.
+float vx_celGrey(float c, uint8_t lightModel) {
+    if (lightModel != 3) return c;
+    if (c <= 0.9f) return static_cast<float>(0.5 * c + 0.1);
+    if (c <= 0.93f) return 0.6f;
+    return 0.8f;
+}
+
+void VX_GLCALL NincsMultiTexCsakUgyTenni(uint32_t, float c) {
+    c = vx_celGrey(c, fenymodell);
+    if (SpecialisSzinezesItt) glColor3f(c * SpecialisPiros, c * SpecialisKek, c * SpecialisZold);
+    else glColor3f(c, c, c);
+}
+
+void transposeMatrix(float* m) {
+    if (!m) return;
+    std::swap(m[1], m[4]);
+    std::swap(m[2], m[8]);
+    std::swap(m[3], m[12]);
+    std::swap(m[6], m[9]);
+    std::swap(m[7], m[13]);
+    std::swap(m[11], m[14]);
+}
+
+float VX_GLCALL NullFv(float*, float*, float*, float*, float*) { return 0.0f; }

@@ -1,15 +1,58 @@
-// Per-model draw settings around the limb drawer: the culling reset every
-// draw uses, curved-triangle tessellation and small matrix helpers.
+// Per-model draw settings around the limb drawer: blend values, polygon
+// ranges and occlusion data of models and limbs, the culling reset every draw
+// uses, curved-triangle tessellation, single-texture stand-ins for the
+// multitexture calls and small matrix helpers.
 #pragma once
 
 #include <cstdint>
 
+// The stand-ins below replace GL entry points, so they use GL's calling
+// convention (it differs only on 32-bit Windows).
+#ifdef _WIN32
+#define VX_GLCALL __stdcall
+#else
+#define VX_GLCALL
+#endif
+
+// Blend value a of limbs 0..254 of model m (limb 255 keeps its own).
+void ModellAlphaBlend(uint32_t m, float a);
+// First / last polygon of limb l of model m (low 32 bits, signed); 0 out of range.
+int32_t LimbElsoPoly(uint32_t m, uint32_t l);
+int32_t LimbUtolsoPoly(uint32_t m, uint32_t l);
+// Sets the first / last polygon of limb l of model m (stored sign-extended).
+void LimbElsoPolyMegad(uint32_t m, uint32_t l, int32_t v);
+void LimbUtolsoPolyMegad(uint32_t m, uint32_t l, int32_t v);
+// Occlusion data of model m: on flag, occluder number k (0..15) := value, the four test values.
+void ModellEltakarasiAdatokMegad(uint32_t m, bool on, uint32_t value, int8_t k, float f0,
+                                 float f1, float f2, float f3);
+
 // Polygon offset off, back faces culled, culling on exactly when the model's
 // cull flag is set.
 void PolygonkezelesiTechnikaEllenoriz(uint32_t m);
-// Switches curved-triangle tessellation on at the given level.
+
+// Curved triangles of models allowed (1) or not (0).
+void TrueformBekapcs(uint8_t on);
+// Tessellation mode of model m: 0 none, 1 or 2.
+void ModellTrueformLehete(uint32_t m, uint8_t mode);
+// Tessellation mode of limb l (0..254) of model m.
+void ModellLimbTrueformLehete(uint32_t m, uint32_t l, uint8_t mode);
+// Distance up to which models are tessellated.
+void TrueformTavolsagMegad(float d);
+// Switches curved-triangle tessellation on at the given level (-1 means 1).
 void HaromszogTruformIndit(int32_t level);
 // Switches curved-triangle tessellation off.
 void HaromszogTruformLekapcsol();
+
+// Without multitexturing: texture coordinate (s, t) of unit 0, whatever unit is named.
+void VX_GLCALL NincsMultiTexCsakUgyTenniSimaUV(uint32_t unit, float s, float t);
+// Without multitexturing: texture coordinate from two floats at st.
+void VX_GLCALL NincsMultiTexCsakUgyTenniSimaUVf(uint32_t unit, const float* st);
+// Without multitexturing: the cel coordinate c becomes a grey vertex colour.
+void VX_GLCALL NincsMultiTexCsakUgyTenni(uint32_t unit, float c);
+// Grey of cel coordinate c under the light model (what the stand-in above sends).
+float vx_celGrey(float c, uint8_t lightModel);
+
 // Transposes a 4x4 float matrix in place.
 void transposeMatrix(float* m);
+// Does nothing and returns 0: stored in place of an entry point the driver lacks.
+float VX_GLCALL NullFv(float* a, float* b, float* c, float* d, float* e);

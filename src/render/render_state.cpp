@@ -107,3 +107,27 @@ uint8_t NULLBAN_VETETTARNYEK_VOLUMENEK_NINCSALPHA = 1;
 float vetettarnyekokmaxlatotav = 48.0f;
 float ArnyekREV2szinR = 0.4f, ArnyekREV2szinG = 0.4f, ArnyekREV2szinB = 0.4f;
 uint8_t fuzottmod = 0;
+
+// terrain and water drawing
+float talajlatotav = 64.0f;
+float talajFenyesseg = 0.7f;
+float ArnyekSzinMinimum = 0.5f, VilagosSzinMinimum = 1.0f;
+uint8_t TalajViz = 1;
+uint8_t viztukrozodesvan = 1;
+uint8_t vizkivankapcsolva = 1;
+int32_t viztipus2ennyi = 9;
+float viztipus2ittart = 1.0f;
+float hullamittart = 0.0f;
+uint32_t utolsotexturavoltCache = 0;
+double SzelX = 0.0, SzelY = 0.0, SzelZ = 0.0, Szelero = 0.0;
+// overlays
+float AtfedesekInf[MAX_ATFEDES][14];
+uint16_t AtfedesekInfS[MAX_ATFEDES][2];
+uint8_t AtfedesekAttetszoseg[MAX_ATFEDES];
+
+// on-screen texts
+uint8_t EgyeniSzovegekB[MAX_SZOVEG][2];
+char EgyeniSzovegekC[MAX_SZOVEG][SZOVEG_HOSSZ];
+float EgyeniSzovegekFloat[MAX_SZOVEG][6];
+int8_t EgyeniSzovegekTipus[MAX_SZOVEG];
+uint8_t bugfix_LINESMOOTHLETILT = 0;

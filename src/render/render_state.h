@@ -119,3 +119,31 @@ extern uint8_t NULLBAN_VETETTARNYEK_VOLUMENEK_NINCSALPHA;  // planar shadows opa
 extern float vetettarnyekokmaxlatotav;       // planar shadows only nearer than this
 extern float ArnyekREV2szinR, ArnyekREV2szinG, ArnyekREV2szinB;  // receiver shadow grey
 extern uint8_t fuzottmod;                    // drawer polygon mode, 0 after each limb
+
+// ---- terrain and water drawing ---------------------------------------------------
+extern float talajlatotav;                   // half the drawn window in cells
+extern float talajFenyesseg;                 // brightness factor of the ground colours
+extern float ArnyekSzinMinimum, VilagosSzinMinimum;  // limits of the slope shade
+extern uint8_t TalajViz;                     // low ground translucent over the reflection
+extern uint8_t viztukrozodesvan;             // the mirrored pass is drawn
+extern uint8_t vizkivankapcsolva;            // build switch: no water surface
+extern int32_t viztipus2ennyi;               // one past the last water frame
+extern float viztipus2ittart;                // running position in the water frames
+extern float hullamittart;                   // wave phase of the mirrored pass, degrees
+extern uint32_t utolsotexturavoltCache;      // slot last bound by the ground drawer
+extern double SzelX, SzelY, SzelZ, Szelero;  // wind of the grass, set by every terrain pass
+// ---- overlays --------------------------------------------------------------------
+constexpr int MAX_ATFEDES = 1024;
+// Per overlay: x, y, r, g, b, a, target x, target y, speed, w, h, target r, g, b.
+extern float AtfedesekInf[MAX_ATFEDES][14];
+extern uint16_t AtfedesekInfS[MAX_ATFEDES][2];    // visible flag, texture slot
+extern uint8_t AtfedesekAttetszoseg[MAX_ATFEDES]; // blend mode 0..5
+
+// ---- on-screen texts ---------------------------------------------------------------
+constexpr int MAX_SZOVEG = 512;
+constexpr int SZOVEG_HOSSZ = 256;                  // bytes per text slot (254 characters + NUL)
+extern uint8_t EgyeniSzovegekB[MAX_SZOVEG][2];     // on flag, drop-shadow flag
+extern char EgyeniSzovegekC[MAX_SZOVEG][SZOVEG_HOSSZ];  // ISO-8859-2 text
+extern float EgyeniSzovegekFloat[MAX_SZOVEG][6];   // x, y, r, g, b, a
+extern int8_t EgyeniSzovegekTipus[MAX_SZOVEG];     // font number
+extern uint8_t bugfix_LINESMOOTHLETILT;            // build switch: texts without smoothing and blending

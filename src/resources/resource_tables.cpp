@@ -85,7 +85,16 @@ double atmeretezU = 1.0, atmeretezV = 1.0;
 float mirrornormalsx = 1.0f, mirrornormalsy = 1.0f, mirrornormalsz = 1.0f;
 double athelyezvalx = 0.0, athelyezvaly = 0.0, athelyezvalz = 0.0;
 
+// landscape and level
 uint8_t VanBetoltottTalaj = 0;
+uint16_t talajmax, talajmaz;
+uint32_t viztipus2adatok[256];
+uint8_t vizbelettmartoltve = 0;
+uint32_t kepmeret;
+int32_t xkepm, ykepm;
+uint32_t osszeschbetoltott = 1000;
+uint16_t teleportModellSzam[TALAJ_MERET * TALAJ_MERET];
+uint32_t MostPalya = 0;
 
 // animation frames
 uint32_t vx_animFramePolys[MAX_ANIM_MODELL][MAX_ANIM_KULCS][MAX_ANIM_LIMB];

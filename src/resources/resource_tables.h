@@ -144,8 +144,19 @@ extern double atmeretezU, atmeretezV;
 extern float mirrornormalsx, mirrornormalsy, mirrornormalsz;
 extern double athelyezvalx, athelyezvaly, athelyezvalz;
 
-// ---- landscape ---------------------------------------------------------------
+// ---- landscape and level -----------------------------------------------------
 extern uint8_t VanBetoltottTalaj;      // a landscape is loaded
+extern uint16_t talajmax, talajmaz;    // loaded extent in cells along x and z
+extern uint32_t viztipus2adatok[256];  // [1..8]: texture slots of the water frames
+extern uint8_t vizbelettmartoltve;     // the water frames are cached
+extern uint32_t kepmeret;              // file-size field of the last map header
+extern int32_t xkepm, ykepm;           // width and height fields of the last map header
+constexpr uint32_t PALYA_ELSO_MODELL = 1001;   // first model number of a level
+constexpr uint32_t PALYA_UTOLSO_MODELL = 1999; // last one: the combat sets start at 2000
+extern uint32_t osszeschbetoltott;     // highest model number the level uses (1000: none)
+// Model on grid column c, row r at (c + 1) * 1024 + (r + 1); 0 = none.
+extern uint16_t teleportModellSzam[TALAJ_MERET * TALAJ_MERET];
+extern uint32_t MostPalya;             // number of the current level
 
 // ---- animation frames ------------------------------------------------------
 // Polygons held by each frame array of ModellekAnimpontok (slot, frame, limb):

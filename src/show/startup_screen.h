@@ -1,8 +1,25 @@
-// Start-up screen: diagnostic lines and the boot logo drawn in the window,
-// and their fade after each frame.
+// Start-up screen: the diagnostic lines (banner, GL facts, the extension
+// grid, the missing extensions on the right, warnings) and the boot logo,
+// drawn in the window before the loading stage, then faded or removed.
 #pragma once
 
-// Fills the start-up screen and renders it.
+// What the screen reports about the driver and the build.
+struct vxDriverFacts {
+    const char* vendor;      // GL_VENDOR
+    const char* renderer;    // GL_RENDERER
+    const char* version;     // GL_VERSION
+    const char* extensions;  // GL_EXTENSIONS (names each followed by a blank)
+    bool glxSgiSwapControl;  // the extension library's GLX_SGI_swap_control flag
+    int pixelDepth;          // GLUT's game-mode pixel depth
+};
+// Reads the facts from the current context (tests put fixed facts here).
+extern vxDriverFacts (*vx_startupDriverFacts)();
+// Build date as "Mmm dd yyyy" (tests put a fixed date here).
+extern const char* vx_buildDate;
+
+// Fills the start-up screen and renders it (two frames); only while it is shown.
 void engineSzovegStubInicializal();
-// One fade step of the start-up screen while it is shown.
+// Removes the start-up screen (text slots 1..510, overlays 11 and 12) for the rest of the run.
+void engineSzovegStubTorol();
+// One fade step of the start-up screen while it is shown; removes it once faded out.
 void engineStubKiFade();

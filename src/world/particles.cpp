@@ -1,7 +1,332 @@
-// Particle systems (the per-frame steps; not written yet).
+// Particle systems: creation and settings of the emitters, the per-frame
+// step that moves (and draws) every switched-on emitter, the pre-warm, and
+// the step that carries polygon-glued emitters along with their models.
 #include "world/particles.h"
 
-// Polygon-glued particles.
-void ReszecskeSokszogCiklus() {}
-// Moves and draws the particles.
-void ReszecskekFeldolgoz(bool) {}
+#include <GL/glew.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "render/render_state.h"
+#include "resources/resource_tables.h"
+#include "resources/texture_cache.h"
+#include "world/cameras.h"
+#include "world/instances.h"
+#include "world/world_state.h"
+
+// ---- local helpers -----------------------------------------------------------------
+
+static inline bool validEmitter(uint32_t n) { return n < MAX_RESZECSKERENDSZER; }
+
+// Particle count of a textured emitter: word 0 of the next record, truncated
+// and kept within the pool (the caller's number is stored as given).
+static int texturedCount(int n) {
+    const float w = ReszecskekInit[n + 1][0];
+    if (!(w >= 1.0f)) return 0;  // also NaN
+    if (w >= static_cast<float>(MAX_RESZECSKE)) return MAX_RESZECSKE;
+    return static_cast<int>(w);
+}
+
+// A random speed 0 .. spread - 0.01 in steps of 0.01. A spread below 0.01
+// leaves no whole step to draw from (a modulo by zero): 0.
+static float randomSpeed(float spread) {
+    const float steps = std::trunc(spread * 100.0f);
+    if (!(steps >= 1.0f)) return 0.0f;
+    const int m = steps >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(steps);
+    return static_cast<float>(rand() % m) / 100.0f;
+}
+
+// Fade by age; lives below 1 are not faded.
+static inline float fade(float age, float life) {
+    return std::trunc(life) == 0.0f ? 1.0f : 1.0f - age / life;
+}
+
+// A particle born again at the origin: a random part of the first third of
+// its life already spent, new random speeds on the axes that have a spread
+// (the others keep theirs, gravity included), random signs for x and z.
+static void rebirth(float* p, const float* init) {
+    const float life = init[8];
+    p[6] = static_cast<float>(rand() % 500) / 1500.0f * life;
+    for (int ax = 0; ax < 3; ++ax)
+        if (init[4 + ax] > 0.001f) p[7 + ax] = randomSpeed(init[4 + ax]);
+    if (rand() % 2 == 1) p[7] = -p[7];
+    if (rand() % 3 == 1) p[9] = -p[9];
+    p[0] = init[1];
+    p[1] = init[2];
+    p[2] = init[3];
+}
+
+static void moveParticles(int n, int count, const float w[3], float g, float k, float a) {
+    const float* init = ReszecskekInit[n];
+    const float life = init[8];
+    const float* o = ReszecskeSajatSzele[n];
+    for (int i = 0; i < count; ++i) {
+        float* p = Reszecskekf[n][i];
+        if (p[6] > life) rebirth(p, init);
+        p[8] += g;
+        p[0] += (w[0] + p[7] + o[0]) * k;
+        p[1] += (w[1] + p[8] + o[1]) * k;
+        p[2] += (w[2] + p[9] + o[2]) * k;
+        p[6] += a;
+    }
+}
+
+// Plain emitter: each particle a thin streak of two triangles pointing
+// along its velocity, fading with age.
+static void drawStreaks(int n) {
+    const float life = ReszecskekInit[n][8];
+    const float Wx = SzelReszecskekXregi, Wy = SzelReszecskekYregi, Wz = SzelReszecskekZregi;
+    glBegin(GL_TRIANGLES);
+    for (int i = 0; i < SIMA_RESZECSKE; ++i) {
+        const float* p = Reszecskekf[n][i];
+        const float x = p[0], y = p[1], z = p[2];
+        const float tx = x + 0.2f * p[7] + 0.02f * Wx;
+        const float ty = y + 0.2f * p[8] + 0.02f * Wy;
+        const float tz = z + 0.4f * p[9] + 0.02f * Wz;
+        const float up = y + 0.01f + 0.02f * p[7] + 0.02f * Wx;
+        glColor4f(p[3], p[4], p[5], fade(p[6], life));
+        glVertex3f(x, y, z);
+        glVertex3f(x, up, z);
+        glVertex3f(tx, ty, tz);
+        glVertex3f(x, y, z);
+        glVertex3f(x + 0.06f, up, z);
+        glVertex3f(tx, ty, tz);
+    }
+    glEnd();
+}
+
+// Textured emitter: one square per particle, additive or darkening. The
+// first two and the even particles turn to face the camera; the odd ones
+// from 3 on are drawn as they lie, which halves the angle computations.
+static void drawSquares(int n, int count) {
+    const float* init = ReszecskekInit[n];
+    const float s = init[10], life = init[8];
+    glEnable(GL_BLEND);
+    if (ReszecskekSpecialisAlfazas[n] == 0)
+        glBlendFunc(GL_ONE, GL_ONE);
+    else if (ReszecskekSpecialisAlfazas[n] == 1)
+        glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
+    glEnable(GL_TEXTURE_2D);
+    const uint32_t slot = ReszecskekTextr[n];
+    glBindTexture(GL_TEXTURE_2D, slot < static_cast<uint32_t>(MAX_TEXTURA) ? texture[slot] : 0);
+    const float ex = static_cast<float>(kamerax), ey = static_cast<float>(kameray),
+                ez = static_cast<float>(kameraz);
+    for (int i = 0; i < count; ++i) {
+        const float* p = Reszecskekf[n][i];
+        glPushMatrix();
+        glTranslatef(p[0], p[1], p[2]);
+        if (i < 2 || i % 2 == 0) {
+            // The angle computation leaves outputs it does not compute as
+            // they were passed: start from no turn at all.
+            float pitch = 0.0f, yaw = 0.0f, roll = 0.0f;
+            InnetOdaNez(ex, ey, ez, -p[0], p[1], p[2], pitch, yaw, roll);
+            if (yaw != 0.0f) glRotatef(-yaw, 0.0f, 1.0f, 0.0f);
+            if (roll != 0.0f) glRotatef(-roll, 0.0f, 0.0f, 1.0f);
+        }
+        const float f = fade(p[6], life);
+        glColor4f(f * p[3], f * p[4], f * p[5], f);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0.0f, 0.0f);
+        glVertex3f(-s, -s, 0.0f);
+        glTexCoord2f(1.0f, 0.0f);
+        glVertex3f(s, -s, 0.0f);
+        glTexCoord2f(1.0f, 1.0f);
+        glVertex3f(s, s, 0.0f);
+        glTexCoord2f(0.0f, 1.0f);
+        glVertex3f(-s, s, 0.0f);
+        glEnd();
+        glPopMatrix();
+    }
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+}
+
+// ---- creation and settings ---------------------------------------------------------
+
+// Creates or updates emitter n.
+void ReszecskeLetrehoz(uint32_t n, float x, float y, float z, float spreadX, float spreadY,
+                       float spreadZ, uint32_t type, float red, float green, float blue, float life) {
+    if (n >= RESZECSKE_LETREHOZHATO) return;
+    const uint8_t old = Reszecskeki[n];
+    Reszecskeki[n] = static_cast<uint8_t>(type + 1);
+    float* init = ReszecskekInit[n];
+    init[1] = x;
+    init[2] = y;
+    init[3] = -z;
+    init[4] = spreadX;
+    init[5] = spreadY;
+    init[6] = spreadZ;
+    init[7] = static_cast<float>(type);
+    init[8] = life;
+    if (old != 0) return;  // a live emitter keeps its particles flying
+
+    // A new emitter: every particle is reborn at the first step, so only
+    // the colours matter here.
+    const float c[3] = {red, green, blue};
+    const bool dark = red + green + blue <= 0.4f;
+    for (int i = 0; i < MAX_RESZECSKE; ++i) {
+        float* p = Reszecskekf[n][i];
+        p[0] = x;
+        p[1] = y;
+        p[2] = z;
+        if (type == 0) {
+            const bool yellow = rand() % 2 == 1;
+            p[3] = 0.8f;
+            p[4] = yellow ? 0.6f : 0.3f;
+            p[5] = 0.1f;
+        } else {
+            for (int ch = 0; ch < 3; ++ch)
+                p[3 + ch] = dark ? c[ch] + static_cast<float>(rand() % 100) / 4000.0f - 0.0175f
+                                 : c[ch] + static_cast<float>(rand() % 100) / 400.0f - 0.175f;
+        }
+        p[6] = 9999999.0f;
+        p[7] = p[8] = p[9] = 0.0f;
+    }
+}
+
+// Creates textured emitter n.
+void TexturazottReszecskeLetrehoz(uint32_t n, float x, float y, float z, float spreadX,
+                                  float spreadY, float spreadZ, uint32_t, float red, float green,
+                                  float blue, float life, const char* textureName, float size,
+                                  float count) {
+    if (n >= RESZECSKE_LETREHOZHATO) return;
+    ReszecskeLetrehoz(n, x, y, z, spreadX, spreadY, spreadZ, 1, red, green, blue, life);
+    ReszecskekInit[n + 1][0] = count;
+    ReszecskekInit[n][10] = size;
+    ReszecskekTextr[n] = ModellTexturaFelcachel(textureName);
+}
+
+// Moves the origin of emitter n.
+void ReszecskeElhelyez(uint32_t n, float x, float y, float z) {
+    if (!validEmitter(n)) return;
+    ReszecskekInit[n][1] = x;
+    ReszecskekInit[n][2] = y;
+    ReszecskekInit[n][3] = -z;
+}
+
+// Strips emitter n of its spreads, life, size, count and texture.
+void ReszecskeMegszuntet(uint32_t n) {
+    if (!validEmitter(n)) return;
+    float* init = ReszecskekInit[n];
+    init[4] = init[5] = init[6] = 0.0f;
+    init[8] = 0.0f;
+    init[10] = 0.0f;
+    ReszecskekInit[n + 1][0] = 0.0f;
+    ReszecskekTextr[n] = 0;
+}
+
+// Deletes emitter n; its parameters and particles stay.
+void ReszecskeTorol(uint32_t n) {
+    if (!validEmitter(n)) return;
+    Reszecskeki[n] = 0;
+    ReszecskekSpecialisAlfazas[n] = 0;
+    ReszecskeRagasztas[n][0] = 0;
+    ReszecskeSajatSzele[n][0] = ReszecskeSajatSzele[n][1] = ReszecskeSajatSzele[n][2] = 0.0f;
+    ErreAReszecskereNemHatASzel[n] = 0;
+}
+
+// Switches emitter n off.
+void ReszecskeKikapcsolENGINELVL(uint32_t n) {
+    if (validEmitter(n)) Reszecskeki[n] = 0;
+}
+
+// Switches emitter n on, textured.
+void ReszecskeBekapcsolENGINELVL(uint32_t n) {
+    if (validEmitter(n)) Reszecskeki[n] = 2;
+}
+
+// Blend mode of emitter n.
+void ReszecskeAlfaTipus(uint32_t n, uint8_t mode) {
+    if (validEmitter(n)) ReszecskekSpecialisAlfazas[n] = mode;
+}
+
+// Glues emitter n to a polygon; the numbers are kept in 16 bits.
+void ReszecskeSokszogreRagaszt(uint32_t n, uint32_t model, uint32_t limb, uint32_t offset) {
+    if (!validEmitter(n)) return;
+    uint16_t* g = ReszecskeRagasztas[n];
+    g[0] = 1;
+    g[1] = static_cast<uint16_t>(model);
+    g[2] = static_cast<uint16_t>(limb);
+    g[3] = static_cast<uint16_t>(offset);
+}
+
+// Gluing of emitter n on or off.
+void ReszecskeSokszogreRagasztEngedelyez(uint32_t n, bool on) {
+    if (validEmitter(n)) ReszecskeRagasztas[n][0] = on ? 1 : 0;
+}
+
+// ---- per-frame steps ---------------------------------------------------------------
+
+// Each glued emitter (0..127) goes to vertex 0 of its triangle, turned with
+// the model and added to the model's position. Model, limb and offset are
+// read as signed 16-bit numbers; anything outside the tables is skipped.
+void ReszecskeSokszogCiklus() {
+    if (!Modellek) return;
+    for (int e = 0; e < RESZECSKE_LETREHOZHATO; ++e) {
+        const uint16_t* g = ReszecskeRagasztas[e];
+        if (g[0] != 1) continue;
+        const int m = static_cast<int16_t>(g[1]);
+        const int l = static_cast<int16_t>(g[2]);
+        const int offset = static_cast<int16_t>(g[3]);
+        if (m < 0 || m >= MAX_MODELL || l < 0 || l >= MAX_LIMB || offset < 0) continue;
+        const uint64_t first = ModellekLimbTulajdonsagaiO[m][l][3];
+        if (first >= MAX_SOKSZOGEK || static_cast<uint64_t>(offset) >= MAX_SOKSZOGEK - first) continue;
+        const uint64_t p = first + static_cast<uint64_t>(offset);
+        if (!Modellek[p]) continue;
+        const float* v = Modellek[p]->v;  // vertex 0: x, y, z at 5..7
+        float x = v[5], y = v[6], z = v[7];
+        const float* root = ModellekLimbTulajdonsagai[m][0];
+        const bool arc = IveltForgatas[m] || (fohoseppenuszik && static_cast<uint32_t>(m) == fohosuszasmodell);
+        PontElforgat3D(x, y, z, root[3], root[4], root[5], arc ? 2 : 0);
+        ReszecskeElhelyez(static_cast<uint32_t>(e), root[0] + x, root[1] + y, z - root[2]);
+    }
+}
+
+// One frame of every switched-on emitter. Depth writes are off while
+// particles are drawn, so the see-through squares do not hide each other.
+void ReszecskekFeldolgoz(bool simulateOnly) {
+    const float g = static_cast<float>(ygravitacio * 24 / fpss);
+    const float k = static_cast<float>(0.5 / fpss);
+    const float a = static_cast<float>(2 / fpss);
+    bool depthOff = false;
+    for (int n = 0; n < MAX_RESZECSKERENDSZER; ++n) {
+        const uint8_t state = Reszecskeki[n];
+        if (state == 0) continue;
+        if (!depthOff) {
+            glDepthMask(GL_FALSE);
+            depthOff = true;
+        }
+        float w[3];
+        int count;
+        if (state == 1) {
+            w[0] = SzelReszecskekXregi;
+            w[1] = SzelReszecskekYregi;
+            w[2] = SzelReszecskekZregi;
+            count = SIMA_RESZECSKE;
+        } else {
+            w[0] = SzelReszecskekX;
+            w[1] = SzelReszecskekY;
+            w[2] = SzelReszecskekZ;
+            count = texturedCount(n);
+        }
+        if (ErreAReszecskereNemHatASzel[n]) w[0] = w[1] = w[2] = 0.0f;
+        moveParticles(n, count, w, g, k, a);
+
+        if (simulateOnly) continue;
+        if (state == 1)
+            drawStreaks(n);
+        else if (state == 2)
+            drawSquares(n, count);
+    }
+    if (depthOff) glDepthMask(GL_TRUE);
+}
+
+// Pre-warm: at 3 frames per second 180 steps age every particle by 120.
+void ReszecskekEloreCachel() {
+    const float saved = static_cast<float>(fpss);
+    fpss = 3.0;
+    for (int i = 0; i < 180; ++i) ReszecskekFeldolgoz(true);
+    fpss = saved;
+}

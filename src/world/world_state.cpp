@@ -36,3 +36,24 @@ uint16_t fpshosszama = 0;
 uint8_t fpsnezetvan = 0;
 
 uint16_t UtolsoVizsgaltKettesLimb = 0;
+float ygravitacio = -0.3f;
+
+uint8_t Reszecskeki[MAX_RESZECSKERENDSZER];
+float ReszecskekInit[MAX_RESZECSKERENDSZER + 1][11];
+uint32_t ReszecskekTextr[MAX_RESZECSKERENDSZER];
+uint16_t ReszecskeRagasztas[MAX_RESZECSKERENDSZER][4];
+float ReszecskeSajatSzele[MAX_RESZECSKERENDSZER][3];
+uint8_t ErreAReszecskereNemHatASzel[MAX_RESZECSKERENDSZER];
+uint8_t ReszecskekSpecialisAlfazas[MAX_RESZECSKERENDSZER];
+float Reszecskekf[MAX_RESZECSKERENDSZER][MAX_RESZECSKE][11];
+float SzelReszecskekX, SzelReszecskekY, SzelReszecskekZ;
+float SzelReszecskekXregi, SzelReszecskekYregi, SzelReszecskekZregi;
+
+float* ruhaAtmenetiStream = nullptr;
+uint32_t betoltottstreammeret = 0;
+uint8_t ruhaszimnemdinamikusmemoria = 1;
+uint64_t vx_clothSavedCount = 0;
+
+// terrain height
+int32_t TALAJTEXTURASZETHUZASint = 32;
+float TALAJTEXTURASZETHUZASfloat = 32.0f;

@@ -1,10 +1,12 @@
 // The real program under an X server of its own: start-up lines, the
-// 800 x 600 window of the last fall-back, and the keys that end it (sent
-// with xdotool through the keyboard grab). Also the missing-display exit,
-// and the pointer moves, which need a server whose pointer no one else moves.
+// 800 x 600 window of the last fall-back, the start-up screen that is its
+// first picture, and the keys that end it (sent with xdotool through the
+// keyboard grab). Also the missing-display exit, and the pointer moves,
+// which need a server whose pointer no one else moves.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -58,6 +61,16 @@ int waitFor(pid_t pid, double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return -1;
+}
+
+// Lets a held program run for about `ms` milliseconds and holds it again;
+// false once it has ended.
+bool runSlice(pid_t pid, int ms) {
+    kill(pid, SIGCONT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    kill(pid, SIGSTOP);
+    int status;
+    return waitpid(pid, &status, WUNTRACED) == pid && WIFSTOPPED(status);
 }
 
 void stop(pid_t pid) {
@@ -137,6 +150,42 @@ bool waitForWindow(const std::string& display, pid_t program, const std::string&
 }
 
 
+// The screen of the X server as top-row-first RGB.
+std::vector<uint8_t> grabScreen(Display* d, int w, int h) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
+    XImage* img = XGetImage(d, DefaultRootWindow(d), 0, 0, w, h, AllPlanes, ZPixmap);
+    if (!img) return rgb;
+    const bool direct = img->bits_per_pixel == 32 && img->byte_order == LSBFirst;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned long p =
+                direct ? *reinterpret_cast<const uint32_t*>(img->data + y * img->bytes_per_line + x * 4)
+                       : XGetPixel(img, x, y);
+            uint8_t* o = &rgb[(static_cast<size_t>(y) * w + x) * 3];
+            o[0] = static_cast<uint8_t>(p >> 16);
+            o[1] = static_cast<uint8_t>(p >> 8);
+            o[2] = static_cast<uint8_t>(p);
+        }
+    XDestroyImage(img);
+    return rgb;
+}
+
+// Pixels brighter than a dark grey in any channel.
+int litPixels(const std::vector<uint8_t>& rgb) {
+    int n = 0;
+    for (size_t i = 0; i < rgb.size(); i += 3)
+        if (rgb[i] > 32 || rgb[i + 1] > 32 || rgb[i + 2] > 32) ++n;
+    return n;
+}
+
+// Pixels of a strong green (the used extensions of the start-up screen's grid).
+int greenPixels(const std::vector<uint8_t>& rgb) {
+    int n = 0;
+    for (size_t i = 0; i < rgb.size(); i += 3)
+        if (rgb[i + 1] > 150 && rgb[i] < 100 && rgb[i + 2] < 100) ++n;
+    return n;
+}
+
 const std::string FAIL = " SIKERTELEN\a\ng_Int: A DEPTH_BUFFER, DOUBLE_BUFFER, RGBA sikertelen\n";
 
 }  // namespace
@@ -207,6 +256,66 @@ TEST(Program, StartsInAWindowAndEndsOnEscapeOrQ) {
               std::string::npos) << rest;
     EXPECT_NE(rest.find("\ng_Int: Egy menetben felfesziheto texturak szama: "), std::string::npos) << rest;
     EXPECT_EQ(rest.find("arnyek"), std::string::npos) << rest;
+}
+
+// The window's first picture is the start-up screen: the diagnostic lines and
+// the extension grid with its green entries. It lasts only a few frames, so
+// the program runs in slices of ten milliseconds and the screen is grabbed
+// while it is held between them: no picture can slip by, however busy the
+// machine. The grab with the most green is written to
+// <build>/golden-diff/program_startup_screen.png (a copy from this machine is
+// docs/screenshots/startup_screen.png).
+TEST(Program, FirstPictureIsTheStartupScreen) {
+    PrivateX x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    Display* d = XOpenDisplay(x.display().c_str());
+    ASSERT_NE(d, nullptr);
+    ProgramTree t;
+    const std::string out = t.tree.path("INFO/out.txt");
+    pid_t pid = spawn({t.exe}, x.display(), out);
+    // Free running until its window exists: nothing is drawn before.
+    const bool window = waitForWindow(x.display(), pid, t.tree.path("INFO/tool.txt"));
+    kill(pid, SIGSTOP);
+    int status;
+    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(window) << vxtest::readFile(out);
+
+    constexpr int kW = 800, kH = 600;
+    std::vector<uint8_t> first, best;
+    int bestGreen = -1;
+    const auto start = std::chrono::steady_clock::now();
+    auto seconds = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    bool lit = false, grid = false;
+    while (seconds() < 120 && runSlice(pid, 10)) {
+        std::vector<uint8_t> rgb = grabScreen(d, kW, kH);
+        const int green = greenPixels(rgb);
+        if (!lit && litPixels(rgb) >= 1000) {
+            lit = true;
+            first = rgb;
+        }
+        if (green > bestGreen) {
+            bestGreen = green;
+            best = std::move(rgb);
+        }
+        grid = grid || bestGreen > 500;
+        if (grid && green < bestGreen / 2) break;  // faded or gone
+    }
+    kill(pid, SIGCONT);
+    stop(pid);
+    XCloseDisplay(d);
+
+    ASSERT_TRUE(lit) << "the window stayed black: " << vxtest::readFile(out);
+    // The first picture already holds the opening lines (the sound line's frame).
+    EXPECT_GT(litPixels(first), 3000);
+    EXPECT_LT(greenPixels(first), 100) << "the grid comes with the second frame";
+    EXPECT_GT(litPixels(best), 30000) << "too little drawn for the start-up screen";
+    EXPECT_GT(bestGreen, 500) << "no green extension names";
+    if (const char* dir = std::getenv("VEXEL_GOLDEN_OUT")) {
+        fs::create_directories(dir);
+        EXPECT_TRUE(vxtest::writePNG(std::string(dir) + "/program_startup_screen.png", kW, kH, best));
+    }
 }
 
 TEST(Program, ConsoleLinesReachAFileBeforeTheProgramEnds) {

@@ -39,7 +39,17 @@ bool makeDataFolders(const std::string& data);
 void generateEngineFiles(Output& out);    // sky models, default ground, black, white, boot logo
 void generateLandscape(Output& out);      // map/kavrel, talaj91.tga, panor.tga
 void generateLoadingScreen(Output& out);  // nyuf.glm and frames, loading pictures, loading music
+void generateParticleTextures(Output& out);  // fust_vilagos.tga
+void generateWaterFrames(Output& out);    // viz_fr1.tga .. viz_fr8.tga
 void generateShowModels(Output& out);     // the show's models, their frames and textures
+
+// The tiny level of the engine's tests (tests/fixtures/level): landscape
+// map/<kLevelFixtureName> with its level grid, and the models it names,
+// written under `dir`. Not part of the show's DATA.
+constexpr const char* kLevelFixtureName = "kispalya";
+constexpr int kLevelFixtureW = 12, kLevelFixtureH = 10;
+uint8_t levelFixtureHeight(int x, int z);
+bool writeLevelFixture(const std::string& dir);
 
 // Landscape height byte and colour of cell (x, z), x 0..255, z 1..256.
 uint8_t kavrelHeight(int x, int z);

@@ -1,14 +1,21 @@
 // contentgen: writes every generated asset under the given DATA folder and,
 // when a second path is given, the contact sheet PNG there.
 // Usage: contentgen <DATA folder> [contact sheet.png]
+//        contentgen --level-fixture <folder>   (the engine tests' tiny level)
 #include "content.h"
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--level-fixture") == 0) {
+        if (cg::writeLevelFixture(argv[2])) return 0;
+        std::fprintf(stderr, "contentgen: could not write the level fixture under %s\n", argv[2]);
+        return 1;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <DATA folder> [contact_sheet.png]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <DATA folder> [contact_sheet.png]\n       %s --level-fixture <folder>\n", argv[0], argv[0]);
         return 2;
     }
     cg::Output out;
@@ -21,6 +28,8 @@ int main(int argc, char** argv) {
         cg::generateEngineFiles(out);
         cg::generateLandscape(out);
         cg::generateLoadingScreen(out);
+        cg::generateParticleTextures(out);
+        cg::generateWaterFrames(out);
         cg::generateShowModels(out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "contentgen: %s\n", e.what());

@@ -154,3 +154,7 @@ char EgyeniSzovegekC[MAX_SZOVEG][SZOVEG_HOSSZ];
 float EgyeniSzovegekFloat[MAX_SZOVEG][6];
 int8_t EgyeniSzovegekTipus[MAX_SZOVEG];
 uint8_t bugfix_LINESMOOTHLETILT = 0;
+
+// lights
+float FenyParameterekGlobal[MAX_FENY][8];
+uint8_t jatekkornyezettipus = 0;

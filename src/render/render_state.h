@@ -179,3 +179,7 @@ constexpr int MAX_FENY = 128;
 // Point lights: on (exactly 1.0 is on), world x, y, z, red, green, blue, radius.
 extern float FenyParameterekGlobal[MAX_FENY][8];
 extern uint8_t jatekkornyezettipus;          // 0 table only, 1 light at the hero, 2 at the eye
+
+// ---- shadow setters and the cast-shadow grid stamp -------------------------------
+extern float regisoxoghozzax, regisoxoghozzay, regisoxoghozzaz;  // last stamped grid point
+extern uint8_t vx_gridStampCounter;          // alternates the grid stamping calls

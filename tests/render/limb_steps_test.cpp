@@ -9,6 +9,7 @@
 
 #include "model_scene.h"
 #include "render/lights.h"
+#include "render/shadows.h"
 #include "test_support.h"
 
 using vxscene::addLimbTriangle;
@@ -408,6 +409,49 @@ TEST(LimbSteps, LightsLandInWorldSpaceBesideAMovedModel) {
         float now[16];
         glGetFloatv(GL_MODELVIEW_MATRIX, now);
         for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(now[i], view[i]) << "camera view back after the limb";
+    }
+}
+
+// Whether the shadow-map unit (2) textures at each drawer call.
+std::vector<bool> unit2AtDraw;
+void recordUnit2(uint32_t, uint32_t) {
+    glActiveTexture(GL_TEXTURE2);
+    unit2AtDraw.push_back(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+TEST(LimbSteps, ShadowMapUnitFollowsTheReceiverAndItsPipelineSwitch) {
+    freshScene();
+    vx_limbDrawer = recordUnit2;
+    addModel(300, 0, 0, 0);
+    addLimbTriangle(300, 1, 0, 0, 0);
+    const vxLimbContext done = {300, 0.0f, false, VX_CAPTURE_DONE, true};
+    // Receiver: grey draw without the map, then the normal draw with it,
+    // unless its map-1 pipeline is off. Non-receiver: never the map, and the
+    // unit is on again for the next model.
+    struct {
+        const char* what;
+        uint8_t receiver;
+        bool receive1;
+        std::vector<bool> atDraws;
+        bool after;
+    } cases[] = {
+        {"receiver", 1, true, {false, true}, true},
+        {"receiver with map 1 switched off", 1, false, {false, false}, false},
+        {"non-receiver", 0, true, {false}, true},
+    };
+    for (auto& c : cases) {
+        glActiveTexture(GL_TEXTURE2);
+        glEnable(GL_TEXTURE_2D);  // as the capture end leaves it
+        glActiveTexture(GL_TEXTURE0);
+        unit2AtDraw.clear();
+        ModellnekVanFelfogokepessegeSPECIALIS[300] = c.receiver;
+        ArnyekFutoszalagokLetilt(300, true, c.receive1, true, true);
+        vx_limbSteps(done, 1);
+        EXPECT_EQ(unit2AtDraw, c.atDraws) << c.what;
+        glActiveTexture(GL_TEXTURE2);
+        EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, c.after) << c.what;
+        glActiveTexture(GL_TEXTURE0);
     }
 }
 

@@ -2,17 +2,20 @@
 // 512 x 512 shadow map of a screen 600 pixels high): whole engine frames of
 // crates on the "kavrel" landscape, with shadow maps (capture of the casters,
 // projection onto the ground) or planar shadows, printed against the same
-// frames without them. Rounds with and without alternate, and the best round
-// of each counts, so load on a shared machine falls on both alike.
-// Run: xvfb-run -a -s "-screen 0 800x600x24" build/tools/bench/shadows_bench [rounds]
+// frames without them. Frames with and without alternate, each timed on its
+// own; the fastest of each kind counts (a frame that another process slowed
+// down does not), and the medians show the spread.
+// Run: xvfb-run -a -s "-screen 0 800x600x24" build/tools/bench/shadows_bench [frames]
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "core/core_globals.h"
 #include "core/engine_init.h"
@@ -39,13 +42,17 @@ double now() {
     return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-double frameMs(int frames) {
+// One frame, finished, in milliseconds.
+double frameMs() {
     const double start = now();
-    for (int i = 0; i < frames; ++i) {
-        BrvoMindentRenderel();
-        glFinish();
-    }
-    return (now() - start) / frames * 1e3;
+    BrvoMindentRenderel();
+    glFinish();
+    return (now() - start) * 1e3;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 // Crates 0..n-1 shown, the others hidden; each with the given shadow kind.
@@ -112,9 +119,10 @@ int main(int argc, char** argv) {
     }
     scene(gx, g, gz);
 
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 25, frames = 10;
-    std::printf("\nshadows, 800 x 600, kavrel ground, best of %d rounds of %d frames each way\n", rounds, frames);
-    std::printf("%-36s %10s %10s %9s %9s\n", "case", "with ms", "without ms", "cost ms", "ratio");
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
+    std::printf("\nshadows, 800 x 600, kavrel ground, %d frames each way, alternating\n", frames);
+    std::printf("%-28s %10s %10s %9s %8s   %s\n", "case", "with ms", "without ms", "cost ms", "ratio",
+                "medians with / without");
     struct Case {
         const char* name;
         int n;
@@ -128,17 +136,18 @@ int main(int argc, char** argv) {
         crates(c.n, c.caster, c.planar);
         for (int i = 0; i < 20; ++i) BrvoMindentRenderel();  // settles the driver
         glFinish();
-        double with = 1e30, without = 1e30;
-        for (int round = 0; round < rounds; ++round) {
+        std::vector<double> with, without;
+        for (int i = 0; i < frames; ++i) {
             crates(c.n, c.caster, c.planar);
-            const double a = frameMs(frames);
+            with.push_back(frameMs());
             crates(c.n, false, false);
-            const double b = frameMs(frames);
-            if (a < with) with = a;
-            if (b < without) without = b;
+            without.push_back(frameMs());
         }
-        std::printf("%-36s %10.3f %10.3f %9.3f %8.3fx\n", c.name, with, without, with - without, with / without);
+        const double a = *std::min_element(with.begin(), with.end());
+        const double b = *std::min_element(without.begin(), without.end());
+        std::printf("%-28s %10.3f %10.3f %9.3f %7.3fx   %.3f / %.3f\n", c.name, a, b, a - b, a / b, median(with),
+                    median(without));
     }
-    std::printf("ratio = frame with the shadows / the same frame without them\n");
+    std::printf("fastest frame of each kind; ratio = with the shadows / the same frame without them\n");
     return 0;
 }

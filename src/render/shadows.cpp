@@ -10,3 +10,5 @@ void ArnyekTexturaKicserelSzinesBindelesre() {}
 void SzinesBindelesKicserelArnyekTexturara() {}
 
 void VetettArnyekLathatosagREBUILDautoMindenModell() {}
+
+void RegiArnyek(uint32_t, bool) {}

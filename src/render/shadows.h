@@ -2,6 +2,8 @@
 // shadows and the cast-shadow voxel grid.
 #pragma once
 
+#include <cstdint>
+
 // Stamps the shadow of a world point (engine coordinates, z negated) into the
 // voxel grid; only the first three arguments are read.
 void SokszogArnyekHozzaad(float x, float y, float z, float, float, float, float, float, float);
@@ -13,3 +15,5 @@ void ArnyekTexturaKicserelSzinesBindelesre();
 void SzinesBindelesKicserelArnyekTexturara();
 // Stretches the view boxes of every loaded model that casts a shadow.
 void VetettArnyekLathatosagREBUILDautoMindenModell();
+// Planar shadow of model m on (true) or off.
+void RegiArnyek(uint32_t m, bool on);

@@ -12,6 +12,7 @@ packages=(build-essential cmake pkg-config git
           libgl-dev libglu1-mesa-dev freeglut3-dev libglew-dev
           libsdl1.2-dev libsdl-mixer1.2-dev libx11-dev zlib1g-dev
           libpng-dev libvorbis-dev libogg-dev libfreetype-dev fonts-dejavu-core
+          libfluidsynth-dev fluid-soundfont-gm
           libgtest-dev xvfb xauth xdotool)
 
 say() { echo "build.sh: $*"; }

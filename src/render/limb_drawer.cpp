@@ -275,7 +275,11 @@ void BrvoRenderModell(uint32_t first, uint32_t last) {
     // through the immediate path; so does a clone whose source is gone.
     bool buffered = VideokartyabaPuffereltE == 1 && HwVertexM == 1 &&
                     !(IttMultiTexturazasVan == 1 && (texturareteg1 == 1 || texturareteg1 == 2));
-    if (buffered && liveSource(m) == static_cast<uint32_t>(MAX_MODELL)) buffered = false;
+    const uint32_t source = liveSource(m);
+    if (buffered && source == static_cast<uint32_t>(MAX_MODELL)) buffered = false;
+    // A limb whose upload failed or held nothing has no buffers to draw: the
+    // pool still holds it.
+    if (buffered && ModellekVideoH[source != 0 ? source : m][l].w[3] == 0) buffered = false;
 
     if (cullsByBox(m)) {
         if (!boxVisible(SokszogekKiterjedeseREV2[m][l])) return;

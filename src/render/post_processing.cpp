@@ -1,13 +1,551 @@
-// Post-processing: render targets, blur, depth of field, glow and the
-// composite of the rendered square onto the window (not written yet).
+// Post-processing: the frame is rendered into the lower-left s x s square,
+// copied into a texture and stretched back over the window (drawn twice, so
+// the picture comes out about twice as bright), with blur, a glow built from
+// a ring of downscaled earlier frames, shadow-map copies and render-to-texture.
 #include "render/post_processing.h"
 
-// Render targets.
-void EmulaltTexturaElokeszit() {}
-// One post step.
-void brvoUtomuveletGLszakasz(int32_t) {}
-// The frame's post section.
-void vx_postProcessFrame() {}
-void ModellDofParam(uint32_t, bool, uint8_t, uint8_t) {}
-// Off-screen buffer switch.
-void PBufferKepCsere(bool) {}
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "core/core_globals.h"
+#include "render/projection.h"
+#include "render/render_state.h"
+#include "render/shaders.h"
+#include "resources/resource_tables.h"
+#include "world/world_state.h"
+
+namespace {
+
+// ---- render-target storage -------------------------------------------------------
+
+// What this module allocated for each of its targets, by GL name. Copies
+// reuse the storage with sub-image copies and reallocate only when the size
+// or format they need changes, so a steady frame allocates nothing; `used`
+// is the edge of the picture that the last copy left in it.
+struct Store {
+    GLuint name;
+    GLint size;
+    GLenum format;
+    GLint used;
+};
+constexpr int kMaxStores = 24;
+Store stores[kMaxStores];
+int storeCount = 0;
+bool targetsMade = false;
+
+constexpr GLint kRingSize = 512;  // ring textures and the spare targets
+
+// Zeros for filling new storage strip by strip: targets start black, also
+// where a copy never reaches (screens smaller than the target).
+const uint8_t zeros[256 * 1024] = {};
+
+Store* findStore(GLuint name) {
+    for (int i = 0; i < storeCount; ++i)
+        if (stores[i].name == name) return &stores[i];
+    return nullptr;
+}
+
+Store* remember(GLuint name, GLint size, GLenum format) {
+    Store* st = findStore(name);
+    if (!st && storeCount < kMaxStores) st = &stores[storeCount++];
+    if (st) *st = Store{name, size, format, size};
+    return st;
+}
+
+// (Re)allocates the bound 2-D texture as size x size of `format`, all zero.
+void allocateZeroed(GLint size, GLenum format) {
+    const bool depth = format == GL_DEPTH_COMPONENT;
+    const GLenum pixels = depth ? GL_DEPTH_COMPONENT : GL_RGBA;
+    const GLenum type = depth ? GL_FLOAT : GL_UNSIGNED_BYTE;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size, size, 0, pixels, type, nullptr);
+    if (size <= 0) return;
+    const GLint rows = static_cast<GLint>(sizeof zeros / (static_cast<size_t>(size) * 4));
+    if (rows < 1) return;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (GLint y = 0; y < size; y += rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size, std::min(rows, size - y), pixels, type, zeros);
+}
+
+// A new zero-filled target.
+GLuint makeTarget(GLint size, GLenum format, GLint filter, bool clampEdges) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    if (!name) return 0;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    if (clampEdges) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    allocateZeroed(size, format);
+    remember(name, size, format);
+    return name;
+}
+
+// The lower-left size x size pixels become the whole texture `name`.
+void copyWhole(GLuint name, GLint size, GLenum format) {
+    if (!name || size <= 0) return;  // never into texture 0: every untextured draw shows it
+    glBindTexture(GL_TEXTURE_2D, name);
+    Store* st = findStore(name);
+    if (!st || st->size != size || st->format != format) {
+        allocateZeroed(size, format);
+        st = remember(name, size, format);
+    }
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size, size);
+    if (st) st->used = size;
+}
+
+// The lower-left pixels into texture `name` at (0, 0), at most size x size
+// and at most the texture's own size. Returns the edge copied.
+GLint copyInto(GLuint name, GLint size) {
+    if (!name) return 0;
+    glBindTexture(GL_TEXTURE_2D, name);
+    GLint w = 0, h = 0;
+    if (const Store* st = findStore(name)) {
+        w = h = st->size;
+    } else {
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    }
+    const GLint n = std::min({size, w, h});
+    if (n <= 0) return 0;
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, n, n);
+    return n;
+}
+
+// The lower-left k x k pixels into ring texture i. The storage keeps its
+// 512 x 512 size whatever the glow size, and the ring quad shows only the
+// k x k corner, so changing sizes (still and moving camera) reallocate nothing.
+void captureRing(int i, GLint k, GLenum format) {
+    const GLuint name = EmulaltTextura[i];
+    if (!name || k <= 0) return;
+    glBindTexture(GL_TEXTURE_2D, name);
+    Store* st = findStore(name);
+    if (!st || st->format != format) {
+        allocateZeroed(kRingSize, format);
+        st = remember(name, kRingSize, format);
+        if (!st) return;
+    }
+    const GLint n = std::min(k, st->size);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, n, n);
+    st->used = n;
+}
+
+// Share of a ring texture that holds its picture (1 when unknown).
+float ringExtent(GLuint name) {
+    const Store* st = findStore(name);
+    return st && st->size > 0 ? static_cast<float>(st->used) / static_cast<float>(st->size) : 1.0f;
+}
+
+void setName(int slot, const char* name) {
+    snprintf(betoltottexturaknevei[slot], sizeof betoltottexturaknevei[slot], "%s", name);
+}
+
+// Every render target, once: at engine load when post-processing is allowed,
+// else the first time a pass needs one (the show and "engine.in" switch
+// post-processing on later).
+void makeTargets() {
+    if (targetsMade) return;
+    targetsMade = true;
+    const GLint R = RENDERELESPRECIZITAS;
+    const GLint P = pbuffer_arnyek_felbontasa;
+    for (int i = 0; i <= 4; ++i) EmulaltTextura[i] = makeTarget(kRingSize, GL_RGBA, GL_LINEAR, false);
+    EmulaltTextura[7] = makeTarget(R, GL_RGBA, GL_LINEAR, false);
+    EmulaltTextura[8] = makeTarget(R, GL_RGBA, GL_LINEAR, false);
+    EmulaltTextura[9] = makeTarget(P, GL_RGBA, GL_LINEAR, false);
+    EmulaltTextura[10] = makeTarget(P, GL_RGBA, GL_LINEAR, false);
+    texture[1] = EmulaltTextura[7];
+    texture[3] = EmulaltTextura[8];
+    // Names that let a model or script ask for the screen copies (ISO-8859-2).
+    setName(1, "K\xc9PERNY\xd5NMEGJELEN\xcdTETT");
+    setName(2, "K\xc9PERNY\xd5NMEGJELEN\xcdTETT_RESERVED");
+    setName(3, "K\xc9PERNY\xd5NMEGJELEN\xcdTETT_\xc1RNY\xc9K_FIX");
+    setName(10, "K\xc9PERNY\xd5NMEGJELEN\xcdTETT_BLEND_\xc1RNY\xc9K_MIRROR");
+    if (hwShadow) {
+        const GLint size = ARNYEK_SPECIALIS_NEMXYMINOSEG_LEHET ? 512 : !van_pbuffer ? R : P;
+        ArnyekKepTextura = makeTarget(size, GL_RGBA, GL_LINEAR, false);
+        ArnyekKepTextura2 = makeTarget(size, GL_RGBA, GL_LINEAR, false);
+        ArnyekTextura = makeTarget(size, GL_DEPTH_COMPONENT, GL_NEAREST, true);
+        ArnyekTextura2 = makeTarget(size, GL_DEPTH_COMPONENT, GL_NEAREST, true);
+    }
+    texture[4] = makeTarget(kRingSize, GL_RGBA, GL_LINEAR, false);
+    texture[5] = makeTarget(kRingSize, GL_RGBA, GL_LINEAR, false);
+}
+
+// ---- drawing helpers ---------------------------------------------------------------
+
+vxFrameQuad currentQuad() { return vx_frameQuad(RENDERELESPRECIZITAS, felbontasy); }
+
+// Orthographic w x h view with y down; model-view identity.
+void flatView(double w, double h) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, w, h, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+// A textured rectangle with t = 0 along its bottom edge; u is the share of
+// the texture it shows (1: the whole texture).
+void texturedQuad(float left, float right, float top, float bottom, float u = 1.0f) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, u);
+    glVertex2f(left, top);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2f(left, bottom);
+    glTexCoord2f(u, 0.0f);
+    glVertex2f(right, bottom);
+    glTexCoord2f(u, u);
+    glVertex2f(right, top);
+    glEnd();
+}
+
+void bindLinear(GLuint name) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+// The 3-D view again, drawing into the square.
+void backToSquare(int32_t s) {
+    felkeszit_marad();
+    glViewport(0, 0, s, s);
+}
+
+// ---- blur --------------------------------------------------------------------------
+
+// First half of every blur pass: the picture into target 7, ready to be drawn
+// back flat over the square without blending.
+void blurSource() {
+    copyWhole(EmulaltTextura[7], RENDERELESPRECIZITAS, GL_RGBA);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    flatView(640.0, 480.0);
+    bindLinear(EmulaltTextura[7]);
+}
+
+// 3 x 3 box blur through shader slot 4.
+void shaderBlur() {
+    const vxFrameQuad q = currentQuad();
+    const double R = RENDERELESPRECIZITAS;
+    blurSource();
+    ShaderBekapcsol(4);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    texturedQuad(-0.1f, static_cast<float>(R * 640.1 / q.s), static_cast<float>(480 - q.h), 480.0f);
+    ShaderLekapcsol();
+    backToSquare(q.s);
+    glDisable(GL_TEXTURE_2D);
+    regitexr1 = 0;
+}
+
+// Without shaders: four passes, each resampling the picture slightly shifted
+// and stretched through linear filtering.
+void fixedBlur() {
+    static const struct { float dx, F; } passes[4] = {
+        {-0.8f, 640.1f}, {-0.1f, 640.8f}, {-0.9f, 640.9f}, {-0.9f, 640.9f}};
+    const vxFrameQuad q = currentQuad();
+    const double R = RENDERELESPRECIZITAS;
+    for (const auto& p : passes) {
+        blurSource();
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        texturedQuad(p.dx, static_cast<float>(R * p.F / q.s), static_cast<float>(480 - q.h), 480.0f);
+        backToSquare(q.s);
+    }
+    glDisable(GL_TEXTURE_2D);
+    regitexr1 = 0;
+}
+
+// ---- shadow-map copies ---------------------------------------------------------------
+
+void shadowCopy(bool first) {
+    const bool fixed = ARNYEK_SPECIALIS_NEMXYMINOSEG_LEHET != 0;
+    const int32_t R = RENDERELESPRECIZITAS;
+    const int32_t s = vx_renderSquareSize();
+    const GLint edge = fixed ? 512 : R;
+    if (fixed) glViewport(0, 0, 512, 512);
+    copyInto(first ? ArnyekTextura : ArnyekTextura2, edge);  // a missing map is skipped
+    flatView(640.0, 480.0);
+    if (arnyek_elmos_vagy_szinezheto) {
+        if (fixed) RENDERELESPRECIZITAS = 512;
+        if (!HwShader) {
+            brvoUtomuveletGLszakasz(4);
+            brvoUtomuveletGLszakasz(4);
+        } else {
+            brvoUtomuveletGLszakasz(4);
+            HwShader = 0;
+            brvoUtomuveletGLszakasz(4);
+            HwShader = 1;
+        }
+        RENDERELESPRECIZITAS = R;
+        copyInto(first ? ArnyekKepTextura : ArnyekKepTextura2, edge);
+    }
+    const uint8_t special = specialisnemxyminoseglehet;
+    if (fixed) specialisnemxyminoseglehet = 1;
+    felkeszit_marad();
+    specialisnemxyminoseglehet = special;
+    if (fixed)
+        glViewport(0, 0, 512, 512);
+    else
+        glViewport(0, 0, s, s);
+}
+
+// ---- glow ----------------------------------------------------------------------------
+
+int ringIndex(int i) { return i >= 0 && i <= 4 ? i : 0; }
+
+// Adds the four newest ring textures, newest first and brightest, each moved
+// by the spread.
+void glowRing() {
+    vx_glowMotion();
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    flatView(640.0, 480.0);
+
+    float rect[4];
+    vx_glowRingRect(currentQuad().s, felbontasy, specialisszinesHDR, rect);
+    const float S = szethuzasertek;
+    static const float moves[4][2] = {{1.0f, 0.0f}, {-0.5f, 0.5f}, {0.0f, -1.0f}, {0.0f, 0.0f}};
+    float a = 1.0f;
+    int i = ringIndex(sorostextura);
+    for (const auto& m : moves) {
+        const GLuint name = EmulaltTextura[i];
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTranslatef(m[0] * S, m[1] * S, 0.0f);
+        glColor4f(hdrszinr, hdrszing, hdrszinb, a * hdrmotvilagos);
+        texturedQuad(rect[0], rect[1], rect[2], rect[3], ringExtent(name));
+        a -= 0.17f;
+        if (a < 0.0f) break;
+        i = i == 0 ? 4 : i - 1;
+    }
+    // From the second glow frame on the ring advances one texture per frame.
+    if (++novekedhet > 1) {
+        sorostextura = static_cast<int8_t>((ringIndex(sorostextura) + 1) % 5);
+        novekedhet = 1;
+    }
+}
+
+// Draws the frame copy shrunk into the lower-left corner of the cleared
+// window and keeps k x k of it as the newest ring texture.
+void glowCapture() {
+    const int32_t R = RENDERELESPRECIZITAS;
+    const int32_t k = hdrprecizitas;
+    const vxFrameQuad q = currentQuad();
+    felkeszit();
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    flatView(R, R);
+    bindLinear(EmulaltTextura[7]);
+    glColor4f(hdrszinr * renderelessziner, hdrszing * renderelesszineg, hdrszinb * renderelesszineb, 1.0f);
+    float y0 = 0.0f, x1 = 0.0f;
+    if (!vx_glowCaptureRect(R, q.s, felbontasx, felbontasy, k, y0, x1)) return;
+    texturedQuad(0.0f, x1, y0, static_cast<float>(R));
+    captureRing(ringIndex(sorostextura), k, specialisszinesHDR == 1 ? GL_RGB : GL_INTENSITY);
+}
+
+// The frame copy over the whole window, once exactly and once enlarged, both
+// added to the cleared screen and tinted.
+void composite() {
+    const vxFrameQuad q = currentQuad();
+    felkeszit();
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    flatView(640.0, 480.0);
+    bindLinear(EmulaltTextura[7]);
+    glColor4f(renderelessziner, renderelesszineg, renderelesszineb, 1.0f);
+    const float w = static_cast<float>(q.w), h = static_cast<float>(q.h);
+    texturedQuad(0.0f, w, 480.0f - h, 480.0f);
+    const float G = static_cast<float>(1.5 * forenderszethuzas);
+    const float E = static_cast<float>(forendereltolas);
+    texturedQuad(-E - G, w - E + G, 480.0f + E - h - G, 480.0f + E + G);
+}
+
+}  // namespace
+
+// ---- geometry ------------------------------------------------------------------------
+
+vxFrameQuad vx_frameQuad(int32_t R, int32_t screenY) {
+    vxFrameQuad q;
+    q.s = std::max<int32_t>(1, std::min(screenY, R));
+    q.w = static_cast<int32_t>(static_cast<int64_t>(R) * 640 / q.s);
+    q.h = static_cast<int32_t>(static_cast<int64_t>(R) * 480 / q.s);
+    return q;
+}
+
+// Each listed screen setup has its own rectangle, so that the k x k corner
+// that is kept holds the whole frame.
+bool vx_glowCaptureRect(int32_t R, int32_t s, int32_t screenX, int32_t screenY, int32_t k,
+                        float& y0, float& x1) {
+    const double X = std::max(1, screenX), Y = std::max(1, screenY);
+    const double r = R, kk = k;
+    if (R == 512) {
+        y0 = static_cast<float>(r - 864.0 * kk / (1.7 * Y));
+        x1 = static_cast<float>(1152.0 * kk / (2.25 * X));
+        return true;
+    }
+    if (R != 1024) return false;
+    switch (s) {
+    case 768:
+        y0 = static_cast<float>(r - 1.2 * kk * (r - 768) / 258.0);
+        x1 = static_cast<float>(kk / (screenX == 1280 ? 1.4 : 1.12) * (r - 768) / 172.0);
+        return true;
+    case 864:
+        y0 = static_cast<float>(r - 1.2 * kk * ((R - 864) / 137));  // whole steps of 137
+        x1 = static_cast<float>(kk / 1.12 * (r - 864) / 135.0);
+        return true;
+    case 960:
+        y0 = static_cast<float>(r - 1.2 * kk * (r - 960) / 117.0);
+        x1 = static_cast<float>(kk / 1.12 * (r - 960) / 115.0);
+        return true;
+    case 1024:
+        y0 = static_cast<float>(r - kk);
+        x1 = static_cast<float>(kk / 1.25);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void vx_glowRingRect(int32_t s, int32_t screenY, uint8_t special, float rect[4]) {
+    rect[0] = 0.0f;
+    rect[1] = 640.0f;
+    rect[2] = 0.0f;
+    rect[3] = 480.0f;
+    if (special != 1 || screenY == 600 || s == 1024) return;
+    if (s == 864) {
+        rect[2] = -80.0f;
+    } else if (s == 960) {
+        rect[1] = 1100.0f;
+        rect[2] = -350.0f;
+    } else {
+        rect[2] = -240.0f;
+    }
+}
+
+bool vx_glowMotion() {
+    hdrprecizitas = ALAPhdrprecizitas;
+    bool moving = false;
+    if (GLOBALmotionblurlehet) {
+        double M = 16.0 * (std::fabs(kamerax - xvolt) + std::fabs(kameray - yvolt) +
+                           std::fabs(kameraz - zvolt) + std::fabs(xrotvolt - xrot) +
+                           std::fabs(yrotvolt - yrot) + std::fabs(zrotvolt - zrot));
+        if (M > 1.0) M = 60.0 / fpss;
+        moving = M > 0.4;
+        if (moving) {
+            hdrprecizitas = 512;
+            hdrmotvilagos = static_cast<float>(hdrmotvilagos + 0.3 / fpss);
+            szethuzasertek = static_cast<float>(szethuzasertek - 2.0 / fpss);
+        } else {
+            hdrmotvilagos = static_cast<float>(hdrmotvilagos - 0.3 / fpss);
+            szethuzasertek = static_cast<float>(szethuzasertek + 2.0 / fpss);
+        }
+    }
+    const float B = HDRalapvilagossag;
+    if (hdrmotvilagos < B) hdrmotvilagos = B;
+    if (hdrmotvilagos > 1.3f * B) hdrmotvilagos = 1.3f * B;
+    if (szethuzasertek > MAXszethuzasertek) szethuzasertek = MAXszethuzasertek;
+    if (szethuzasertek < 0.0f) szethuzasertek = 0.0f;
+    xrotvolt = xrot;
+    yrotvolt = yrot;
+    zrotvolt = zrot;
+    xvolt = static_cast<float>(kamerax);
+    yvolt = static_cast<float>(kameray);
+    zvolt = static_cast<float>(kameraz);
+    return moving;
+}
+
+// ---- public functions -------------------------------------------------------------------
+
+void EmulaltTexturaElokeszit() {
+    if (LehetHDR == 255) return;
+    makeTargets();
+}
+
+void brvoUtomuveletGLszakasz(int32_t code) {
+    switch (code) {
+    case 3:
+        felkeszit_marad();
+        glViewport(0, 0, vx_renderSquareSize(), vx_renderSquareSize());
+        break;
+    case 4:
+        if (LehetHDR < 1 || LehetHDR > 127) break;
+        makeTargets();
+        if (HwShader)
+            shaderBlur();
+        else
+            fixedBlur();
+        break;
+    case 5:
+    case 15:
+        if (!hwShadow) break;
+        makeTargets();
+        shadowCopy(code == 5);
+        break;
+    case 19:
+        // A slot without texture is skipped. The copy renews only level 0:
+        // a texture loaded with mipmaps would still show its file's picture
+        // wherever it is drawn smaller, so it is filtered from level 0 alone.
+        if (copyInto(texture[TexturabaRenderelj], RENDERELESPRECIZITAS) > 0)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        felkeszit_marad();
+        glViewport(0, 0, vx_renderSquareSize(), vx_renderSquareSize());
+        break;
+    default:
+        break;
+    }
+}
+
+void vx_postProcessFrame() {
+    for (int32_t i = 0; i < UtolagosBLUR; ++i) brvoUtomuveletGLszakasz(4);
+    if (LehetHDR == 255) return;
+    makeTargets();
+    if (LehetHDR >= 1 && LehetHDR <= 127) glowRing();
+    if (ARNYEKSZAMITAS_VAGY_DOF_MIATT_MASIK_TEXTURA_KELL)
+        copyWhole(EmulaltTextura[8], RENDERELESPRECIZITAS, GL_RGBA);
+    copyWhole(EmulaltTextura[7], RENDERELESPRECIZITAS, GL_RGBA);
+    if (LehetHDR == 1) glowCapture();
+    composite();
+}
+
+void brvoUtoFeldolgozas(float r, float g, float b, float speed, float glowR, float glowG,
+                        float glowB, float glowBase, uint32_t size, bool motion) {
+    renderelesszinerlesz = r;
+    renderelesszineglesz = g;
+    renderelesszineblesz = b;
+    renderelesszinevalt = speed;
+    if (speed < 0.0f) {
+        renderelessziner = r;
+        renderelesszineg = g;
+        renderelesszineb = b;
+    }
+    hdrszinr = glowR;
+    hdrszing = glowG;
+    hdrszinb = glowB;
+    HDRalapvilagossag = glowBase;
+    switch (size) {
+    case 8: case 16: case 32: case 64: case 128: case 256: case 512:
+        ALAPhdrprecizitas = static_cast<int32_t>(size);
+        break;
+    default:
+        break;  // other sizes keep the old one
+    }
+    GLOBALmotionblurlehet = motion ? 1 : 0;
+}
+
+// Model numbers come from scripts and "engine.in": numbers outside the table are ignored.
+void ModellDofParam(uint32_t model, bool on, uint8_t focus, uint8_t second) {
+    if (model >= static_cast<uint32_t>(MAX_MODELL)) return;
+    ModellDofLehetE[model] = on ? 1 : 0;
+    ModellDofTavolsagok[model][0] = focus;
+    ModellDofTavolsagok[model][1] = second;
+}
+
+void LeallitPBuffer() {}

@@ -5,14 +5,42 @@
 
 #include <cstdint>
 
-// Creates the render targets once at engine load (nothing when post-processing is forbidden).
+// Creates the render targets (nothing when post-processing is forbidden);
+// the post steps also create them the first time they need them.
 void EmulaltTexturaElokeszit();
 // One post step by code (3, 4, 5, 15, 19); other codes do nothing.
 void brvoUtomuveletGLszakasz(int32_t code);
 // The frame's post section: extra blur, glow ring, frame copy, glow capture
 // and the composite onto the screen.
 void vx_postProcessFrame();
+// Sets the frame look: tint target and speed (speed < 0 jumps), glow colour
+// and base brightness, glow size (8..512, powers of two only) and motion.
+void brvoUtoFeldolgozas(float r, float g, float b, float speed, float glowR, float glowG,
+                        float glowB, float glowBase, uint32_t size, bool motion);
 // Sets whether model m may be blurred by depth of field and its two distances.
 void ModellDofParam(uint32_t model, bool on, uint8_t focus, uint8_t second);
+
+// Makes the off-screen buffer for shadow maps; false at any missing prerequisite.
+bool ElokeszitPBuffer();
 // Switches rendering into (true) or out of (false) the off-screen buffer.
 void PBufferKepCsere(bool on);
+// Nothing to release: the buffer lives for the whole run.
+void LeallitPBuffer();
+
+// ---- geometry of the passes ----------------------------------------------------------
+// The square s (at least 1) and the frame quad's extent w x h in the 640 x 480
+// view that maps the s x s picture of an R x R texture onto the whole view.
+struct vxFrameQuad {
+    int32_t s, w, h;
+};
+vxFrameQuad vx_frameQuad(int32_t R, int32_t screenY);
+// Rectangle of the glow capture quad in the R x R view (x from 0 to x1, y
+// from y0 to R); false for screen setups that the glow cannot capture.
+bool vx_glowCaptureRect(int32_t R, int32_t s, int32_t screenX, int32_t screenY, int32_t k,
+                        float& y0, float& x1);
+// Rectangle of a ring quad in the 640 x 480 view: x0, x1, y0, y1.
+void vx_glowRingRect(int32_t s, int32_t screenY, uint8_t special, float rect[4]);
+// Glow size of this frame and the motion rule: brightens and draws the glow
+// together while the camera moves, dims and spreads it while it rests;
+// remembers the camera. True when the camera counts as moving.
+bool vx_glowMotion();

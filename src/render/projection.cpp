@@ -48,9 +48,11 @@ static void vx_loadView() {
 
 // ---- public functions ------------------------------------------------------------
 
-// Edge of the lower-left render square.
+// Edge of the lower-left render square; at least 1, since the post steps
+// divide by it.
 int32_t vx_renderSquareSize() {
-    return felbontasy < RENDERELESPRECIZITAS ? felbontasy : RENDERELESPRECIZITAS;
+    const int32_t s = felbontasy < RENDERELESPRECIZITAS ? felbontasy : RENDERELESPRECIZITAS;
+    return s < 1 ? 1 : s;
 }
 
 // Starts a new picture: viewport, clear, projection, camera.

@@ -1,5 +1,178 @@
-// Drawing a limb from its vertex buffer objects. Placeholder body until the
-// module is written.
+// Drawing a limb from its vertex buffer objects: one glDrawArrays for the fill
+// pass (cel-shaded, two-layer or plain) and one for the outline. The limb
+// drawer has set culling, layer 1 on unit 0, depth test, blend and colour.
 #include "render/vertex_buffer_path.h"
 
-void BrvoRenderVpuff(uint32_t, uint32_t) {}
+#include <GL/glew.h>
+
+#include "core/core_globals.h"
+#include "render/draw_settings.h"
+#include "render/limb_drawer.h"
+#include "render/render_state.h"
+#include "render/shaders.h"
+#include "resources/resource_tables.h"
+
+namespace {
+
+// Points an attribute at offset 0 of `buffer`; the buffer is bound right
+// before the pointer call, which is what the pointer refers to.
+void texCoordsFrom(uint32_t buffer, GLint size) {
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glBindBufferARB(GL_ARRAY_BUFFER_ARB, buffer);
+    glTexCoordPointer(size, GL_FLOAT, 0, nullptr);
+}
+
+void verticesFrom(uint32_t buffer) {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glBindBufferARB(GL_ARRAY_BUFFER_ARB, buffer);
+    glVertexPointer(3, GL_FLOAT, 0, nullptr);
+}
+
+void normalsFrom(uint32_t buffer) {
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glBindBufferARB(GL_ARRAY_BUFFER_ARB, buffer);
+    glNormalPointer(GL_FLOAT, 0, nullptr);
+}
+
+void unit(GLenum u) {
+    glActiveTextureARB(u);
+    glClientActiveTextureARB(u);
+}
+
+// Arrays off on both units, 1-D and 2-D texturing off on units 1 and 0; unit
+// 0 is active and client-active afterwards.
+void texturingOff() {
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    unit(GL_TEXTURE1_ARB);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisable(GL_TEXTURE_1D);
+    glDisable(GL_TEXTURE_2D);
+    unit(GL_TEXTURE0_ARB);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisable(GL_TEXTURE_1D);
+    glDisable(GL_TEXTURE_2D);
+}
+
+// Per-pixel lighting program of the light model: 1 slot 0, 3 and 4 slot 1,
+// 5 slot 2, others none.
+int32_t lightingSlot(uint8_t model) {
+    switch (model) {
+    case 1: return 0;
+    case 3:
+    case 4: return 1;
+    case 5: return 2;
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+void BrvoRenderVpuff(uint32_t m, uint32_t l) {
+    if (m >= static_cast<uint32_t>(MAX_MODELL) || l >= static_cast<uint32_t>(MAX_LIMB)) return;
+    tagVPUFF& rec = ModellekVideoH[m][l];
+    const GLsizei count = static_cast<GLsizei>(rec.w[3]);
+    // Every pass reads positions and texture coordinates; with a name of 0 the
+    // pointers would be read as client memory at address 0.
+    if (count <= 0 || rec.w[0] == 0 || rec.w[1] == 0) return;
+    const int32_t shader = ModellreShaderAkasztva[m];
+
+    // Set-up.
+    glDepthFunc(TMPmostazonoszujrair == 1 || Alphablendelj == 1 ? GL_LEQUAL : GL_LESS);
+    if (shader > 0) ShaderBekapcsol(static_cast<uint32_t>(shader));
+    if (ShaderFeny == 1) rec.w[5] = 1;  // the normals stand in for the cel buffer
+    PolygonkezelesiTechnikaEllenoriz(m);
+    if (shadowmap_cullt_backra_kell_tenni) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        if (VanOnarnyekIs) {
+            if (atifixBUG) glPolygonOffset(-27.5f, -28.5f); else glPolygonOffset(-0.7f, -0.7f);
+        } else {
+            if (atifixBUG) glPolygonOffset(3.0f, 6.0f); else glPolygonOffset(1.0f, 1.0f);
+        }
+    } else {
+        glPolygonOffset(0.0f, 0.0f);
+    }
+
+    // Fill pass. The cel pass needs its shade buffer (the cel coordinates, or
+    // the normals under shader lighting); a limb without it is drawn with its
+    // texture alone.
+    const uint32_t shadeBuffer = ShaderFeny == 1 ? rec.w[2] : rec.w[4];
+    if (VanCellShading == 1 && MostCellShadingLehet == 1 && rec.w[5] == 1 && shadeBuffer != 0) {
+        if (ShaderFeny == 1) {
+            const int32_t slot = lightingSlot(fenymodell);
+            if (slot >= 0) ShaderBekapcsol(static_cast<uint32_t>(slot));
+        }
+        unit(GL_TEXTURE0_ARB);
+        texCoordsFrom(rec.w[1], 2);
+        if (ShaderFeny == 1) {
+            normalsFrom(rec.w[2]);
+        } else {
+            unit(GL_TEXTURE1_ARB);
+            glEnable(GL_TEXTURE_1D);
+            glBindTexture(GL_TEXTURE_1D, shaderTexture[0]);
+            texCoordsFrom(rec.w[4], 1);
+        }
+        verticesFrom(rec.w[0]);
+        glDrawArrays(GL_TRIANGLES, 0, count);
+        texturingOff();
+        ShaderLekapcsol();
+    } else if (IttMultiTexturazasVan != 1) {
+        // Layer 1 stays on unit 0 as the drawer bound it.
+        unit(GL_TEXTURE0_ARB);
+        verticesFrom(rec.w[0]);
+        texCoordsFrom(rec.w[1], 2);
+        glDrawArrays(GL_TRIANGLES, 0, count);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    } else {
+        // Layer 2 on unit 0, layer 1 on unit 1, both with the limb's (s, t).
+        unit(GL_TEXTURE0_ARB);
+        texCoordsFrom(rec.w[1], 2);
+        glBindTexture(GL_TEXTURE_2D, vx_textureName(texturareteg2));
+        regitexr1 = 0;  // unit 0 no longer holds layer 1
+        unit(GL_TEXTURE1_ARB);
+        texCoordsFrom(rec.w[1], 2);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, vx_textureName(texturareteg1));
+        verticesFrom(rec.w[0]);
+        glDrawArrays(GL_TRIANGLES, 0, count);
+        texturingOff();
+    }
+
+    // Outline pass: the whole limb as black lines. A model's own program
+    // would colour the lines, so it is switched off first.
+    const bool outline =
+        (VanCellShading && KorvonalKirajzolOpt && KorvonalKirajzolhat && MostCellShadingLehet == 1) ||
+        (KorvonalMindenkeppenKirajzol == 1 && VanCellShading && KorvonalKirajzolOpt);
+    if (outline) {
+        if (shader > 0) ShaderLekapcsol();
+        glEnable(GL_CULL_FACE);
+        unit(GL_TEXTURE1_ARB);
+        glDisable(GL_TEXTURE_1D);
+        glDisable(GL_TEXTURE_2D);
+        unit(GL_TEXTURE0_ARB);
+        glDisable(GL_TEXTURE_1D);
+        glDisable(GL_TEXTURE_2D);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        glLineWidth(KorvonalSzelessege);
+        glCullFace(GL_BACK);
+        glDepthFunc(GL_LEQUAL);
+        glColor4f(KorvonalSzine[0], KorvonalSzine[1], KorvonalSzine[2], 1.0f);
+        verticesFrom(rec.w[0]);
+        texCoordsFrom(rec.w[1], 2);
+        glDrawArrays(GL_TRIANGLES, 0, count);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDepthFunc(GL_LESS);
+        glCullFace(GL_BACK);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        glDisable(GL_BLEND);
+    }
+
+    // Finish.
+    if (shader > 0) ShaderLekapcsol();
+    PolygonkezelesiTechnikaEllenoriz(m);
+    glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+}

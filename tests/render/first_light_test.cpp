@@ -1,7 +1,8 @@
 // First light: a small textured cube of three limbs, placed in front of the
 // camera through its table fields, cel-shaded in the view of light 1 above
 // and left of the eye, drawn by one real engine frame (model pass, per-limb
-// steps, limb drawer) and compared with a golden picture.
+// steps, limb drawer) and compared with a golden picture, once from the pool
+// and once from the cube's vertex buffers.
 //
 // Regenerating the golden picture after an intended change of the drawing
 // (from the source tree, after a build), in one command:
@@ -21,6 +22,7 @@
 #include "render/frame.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
+#include "resources/vertex_upload.h"
 #include "test_support.h"
 #include "world/world_state.h"
 
@@ -173,6 +175,23 @@ TEST_F(FirstLight, CelShadedCubeWithOutlinesMatchesGolden) {
     // The centre 320 x 240 of the frame, halved to 160 x 120.
     vxtest::expectMatchesGolden("first_light", kCropW / 2, kCropH / 2,
                                 vxtest::cropAndShrink(renderFrame(), kW, kCropX, kCropY, kCropW, kCropH, 2));
+}
+
+TEST_F(FirstLight, BufferedCubeMatchesTheSameGolden) {
+    // The same first frame from the cube's vertex buffers. A limb is drawn
+    // without its ramp until its cel buffer is first built, which the frame
+    // schedules by the frame rate; marked for a rebuild every frame, the cube
+    // gets its cel buffers in its first frame already.
+    HwVertexM = 1;
+    ModellVidekoratyabaTolt(kModel);
+    ModelltKoronkentAVGARambaKellOptimizalni[kModel] = 1;
+    const std::vector<uint8_t> frame = renderFrame();
+    for (uint32_t l = 1; l <= 3; ++l) {
+        EXPECT_NE(ModellekVideoH[kModel][l].w[3], 0u) << "limb " << l << " has buffers";
+        EXPECT_EQ(ModellekVideoH[kModel][l].w[5], 1u) << "limb " << l << " has its cel buffer";
+    }
+    vxtest::expectMatchesGolden("first_light", kCropW / 2, kCropH / 2,
+                                vxtest::cropAndShrink(frame, kW, kCropX, kCropY, kCropW, kCropH, 2));
 }
 
 TEST_F(FirstLight, OutlinesFollowTheOutlineMode) {

@@ -319,6 +319,18 @@ void recordPass(const char* stepName) {
     seen.elso = elsoArnyekRendereles;
     seen.celCounter = CellShadingEltelt;
 }
+
+// The view that the model pass and the particles leave for post-processing
+// (which then draws its own flat views).
+struct ViewSeen {
+    GLint viewport[4] = {-1, -1, -1, -1};
+    GLfloat modelview[16] = {};
+} view;
+void recordView(const char* stepName) {
+    if (std::string(stepName) != "post-processing") return;
+    glGetIntegerv(GL_VIEWPORT, view.viewport);
+    glGetFloatv(GL_MODELVIEW_MATRIX, view.modelview);
+}
 }  // namespace
 
 TEST_F(Frame, SwitchesHeldAroundTheModelPass) {
@@ -349,20 +361,20 @@ TEST_F(Frame, SwitchesHeldAroundTheModelPass) {
     }
 }
 
-TEST_F(Frame, ViewportAfterFrame) {
+TEST_F(Frame, ViewportOfTheFramesDrawing) {
     struct { uint8_t hdr; int32_t precision; GLint w, h; } cases[] = {
         {255, 1024, 800, 600},  // straight to the window
         {0, 1024, 600, 600},    // the render square
         {1, 512, 512, 512},
     };
+    vx_frameTrace = recordView;
     for (uint8_t light : {0, 1}) {
         fenyiranyoscell = light;
         for (const auto& c : cases) {
             LehetHDR = c.hdr;
             RENDERELESPRECIZITAS = c.precision;
             BrvoMindentRenderel();
-            GLint vp[4];
-            glGetIntegerv(GL_VIEWPORT, vp);
+            const GLint* vp = view.viewport;
             EXPECT_EQ(vp[0], 0);
             EXPECT_EQ(vp[1], 0);
             EXPECT_EQ(vp[2], c.w) << "LehetHDR " << int(c.hdr) << " light view " << int(light);
@@ -396,6 +408,7 @@ TEST_F(Frame, LightViewLooksFromTheLightAndPutsTheCameraBack) {
     ArnyekoloFenyHelyeX = 10, ArnyekoloFenyHelyeY = 20, ArnyekoloFenyHelyeZ = -5;
     ArnyekoloFenyIdeX = 2, ArnyekoloFenyIdeY = 0, ArnyekoloFenyIdeZ = 15;
 
+    vx_frameTrace = recordView;
     BrvoMindentRenderel();
 
     // The light-1 matrix takes the light to the origin and its aim onto the
@@ -411,8 +424,9 @@ TEST_F(Frame, LightViewLooksFromTheLightAndPutsTheCameraBack) {
     EXPECT_NEAR(a[0], 0.0f, 0.001f * dist);
     EXPECT_NEAR(a[1], 0.0f, 0.001f * dist);
 
-    // The camera is back: eye, angles and the glide state; the view after the
-    // frame is the camera's.
+    // The camera is back: eye, angles and the glide state; the view that the
+    // frame draws with (post-processing then draws its own flat views) is the
+    // camera's.
     EXPECT_EQ(kamerax, -1.5);
     EXPECT_EQ(kameray, -2.25);
     EXPECT_EQ(kameraz, -4.0);
@@ -428,8 +442,7 @@ TEST_F(Frame, LightViewLooksFromTheLightAndPutsTheCameraBack) {
     EXPECT_EQ(kameralesznezzgy, -0.5);
     EXPECT_EQ(kameraseb, 0.3);
     EXPECT_EQ(kameralassulas, 0.7);
-    GLfloat mv[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, mv);
+    const GLfloat* mv = view.modelview;
     const float eyeGL[3] = {1.5f, 2.25f, 4.0f};
     float e[3];
     transform(mv, eyeGL, e);

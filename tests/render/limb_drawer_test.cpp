@@ -13,6 +13,7 @@
 #include "render/limb_drawer.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
+#include "resources/vertex_upload.h"
 #include "test_support.h"
 
 namespace {
@@ -550,6 +551,7 @@ TEST_F(LimbDraw, RefreshUploadsCelCoordinatesAndClonesReadTheSourceAtEachDraw) {
     MostCellShadingLehet = 1;
     CellShadingIdo = CellShadingEltelt = 1;  // due
     ModellekTulajdonsagai[source][0] = 1;
+    VideokartyabaTolt(source, 1, 2, 3);
     klonvagyoke[clone] = source;
 
     JelenlegiModell = source;  // odd: refreshes at its second due check
@@ -575,21 +577,25 @@ TEST_F(LimbDraw, RefreshUploadsCelCoordinatesAndClonesReadTheSourceAtEachDraw) {
     EXPECT_EQ(ModellekVideoH[clone][1].w[4], first.w[4]);
     EXPECT_EQ(ModellekVideoH[source][1].w[4], first.w[4]);
 
-    // The source replaces its buffer; the clone's next draw, not itself due,
-    // follows it.
+    // The source replaces its buffer with one that lights everything; the
+    // clone's next draw, not itself due, follows it.
     GLuint replaced = 0;
+    const float allLit[6] = {0.99f, 0.99f, 0.99f, 0.99f, 0.99f, 0.99f};
     glGenBuffersARB(1, &replaced);
+    glBindBufferARB(GL_ARRAY_BUFFER_ARB, replaced);
+    glBufferDataARB(GL_ARRAY_BUFFER_ARB, sizeof allLit, allLit, GL_STATIC_DRAW_ARB);
+    glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
     ModellekVideoH[source][1].w[4] = replaced;
     CellShadingEltelt = 0;
+    clear();
     BrvoRenderModell(2, 3);
     EXPECT_EQ(ModellekVideoH[clone][1].w[4], replaced);
-
-    // Nothing was drawn through the buffers: they hold no vertices.
     grab();
-    EXPECT_RGB_NEAR(px(200, 150), kBackground[0], kBackground[1], kBackground[2], "buffered");
+    EXPECT_RGB_NEAR(px(600, 150), kLayer1[0], kLayer1[1], kLayer1[2], "clone with the replaced buffer");
 
     // With its source gone the clone is drawn immediately from the pool.
     ModellekTulajdonsagai[source][0] = 0;
+    clear();
     BrvoRenderModell(2, 3);
     expectRestingState(0, "clone of a deleted source");
     grab();

@@ -1,6 +1,8 @@
 // The generated content of the run tree, loaded through the engine's own
-// model and texture loaders: every model loads with its limbs, textures and
-// animation frames, and every picture becomes a GL texture.
+// model and texture loaders and its music library: every model loads with
+// its limbs, textures and animation frames, every picture becomes a GL
+// texture, every picture the show names is there, and every piece of music
+// loads.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -10,11 +12,16 @@
 #include <string>
 #include <vector>
 
+#include <SDL/SDL_mixer.h>
+
 #include "core/core_globals.h"
+#include "core/music.h"
 #include "core/polygon_pool.h"
 #include "resources/glm_loader.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
+#include "resources/texture_files.h"
+#include "show/show_pictures.h"
 #include "test_support.h"
 
 namespace {
@@ -91,6 +98,45 @@ TEST_F(GeneratedContent, EveryPictureBecomesATexture) {
         uint32_t slot = ModellTexturaFelcachel(n.c_str());
         ASSERT_GT(slot, 16u) << n;
         EXPECT_NE(texture[slot], 0u) << n;
+    }
+}
+
+TEST_F(GeneratedContent, EveryPictureTheShowNamesLoads) {
+    std::vector<std::string> names = {"rgba_titl.bmp", "rgba_soveny.bmp", "rgba_fin.bmp", "ending.tga",
+                                      "zoldes.tga",    "fust_tuzes.tga"};
+    names.insert(names.end(), VX_CREDIT_IMAGES, VX_CREDIT_IMAGES + 6);
+    names.insert(names.end(), VX_GREETING_LOGOS, VX_GREETING_LOGOS + 6);
+    for (const std::string& n : names) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(vxtest::fileExists("../DATA/tex/" + n));
+        uint32_t slot = ModellTexturaFelcachel(n.c_str());
+        ASSERT_GT(slot, 16u);
+        EXPECT_NE(texture[slot], 0u);
+        if (n.compare(0, 5, "rgba_") != 0) continue;
+        // alpha comes from the picture's alphamap: clear and opaque parts,
+        // not the sawtooth made from the colour when the map is missing
+        vxImage img;
+        ASSERT_TRUE(vx_decodeAlphaBmp(("../DATA/tex/" + n).c_str(), img));
+        int clear = 0, opaque = 0;
+        for (long i = 0; i < static_cast<long>(img.side) * img.side; ++i) {
+            clear += img.pixels[i * 4 + 3] == 0;
+            opaque += img.pixels[i * 4 + 3] == 255;
+        }
+        free(img.pixels);
+        EXPECT_GT(clear, 0);
+        EXPECT_GT(opaque, 0);
+    }
+}
+
+// The music under the names the loading stage and the show play it by,
+// through the engine's player: each ".mp3" name finds its ".ogg" and the
+// mixer loads it.
+TEST_F(GeneratedContent, EveryPieceOfMusicLoadsUnderItsName) {
+    Hanglehet = 1;
+    for (const char* name : {"betoltz.mp3", "kavrel.mp3", "outroz.mp3"}) {
+        HangfileLejatszik(name, 1, true);
+        EXPECT_EQ(SDLaudioINIT, 1) << name;
+        EXPECT_NE(SDLaudd[1], nullptr) << name << ": " << Mix_GetError();
     }
 }
 

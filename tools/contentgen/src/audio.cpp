@@ -37,7 +37,11 @@ void addNote(LoopBuffer& buf, Voice voice, double start, double dur, int midi, f
     long long n = static_cast<long long>((dur + tail) * sr);
     float lp = 0, lp2 = 0;
     double detune[3] = {1.0, 1.0 + 0.004 * (rng.uniform() + 0.5), 1.0 - 0.005 * (rng.uniform() + 0.5)};
-    double ph[3] = {rng.uniform(), rng.uniform(), rng.uniform()};
+    // every oscillator starts at phase 0, and every voice fades in over a
+    // few milliseconds and out to exactly zero at its end, so that no note
+    // starts or stops with a step
+    double ph[3] = {0, 0, 0};
+    const long long attack = static_cast<long long>(0.004 * sr), release = static_cast<long long>(0.012 * sr);
     for (long long i = 0; i < n; ++i) {
         double t = i / sr;
         float v = 0;
@@ -86,7 +90,10 @@ void addNote(LoopBuffer& buf, Voice voice, double start, double dur, int midi, f
             break;
         }
         }
-        buf.add(s0 + i, v * gain, pan);
+        double edge = 1.0;
+        if (i < attack) edge = 0.5 - 0.5 * std::cos(3.14159265358979 * i / attack);
+        if (n - 1 - i < release) edge *= 0.5 - 0.5 * std::cos(3.14159265358979 * (n - 1 - i) / release);
+        buf.add(s0 + i, v * gain * static_cast<float>(edge), pan);
     }
 }
 
@@ -131,7 +138,10 @@ bool writeOgg(const std::string& path, const LoopBuffer& buf, float quality, int
     }
     vorbis_comment vc;
     vorbis_comment_init(&vc);
-    vorbis_comment_add_tag(&vc, "TITLE", "betoltz");
+    // the title is the file's name without folder and extension
+    std::string title = path.substr(path.rfind('/') + 1);
+    title = title.substr(0, title.find('.'));
+    vorbis_comment_add_tag(&vc, "TITLE", title.c_str());
     vorbis_dsp_state vd;
     vorbis_block vb;
     vorbis_analysis_init(&vd, &vi);
@@ -229,7 +239,7 @@ LoopBuffer composeLoadingLoop() {
                              {24, 1, 79}, {25, 1, 77}, {26, 1, 76}, {27, 1, 74}, {28, 4, 73}};
     for (const N& n : tune) addNote(buf, Voice::Bell, 8 * bar + n.beat * beat, n.len * beat, n.midi, 0.22f, 0.15f);
     addEcho(buf, 0.75 * beat, 0.45f, 4, 0.35f);
-    normalize(buf, 0.85f);
+    normalize(buf, 0.8f);
     return buf;
 }
 

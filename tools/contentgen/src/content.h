@@ -7,25 +7,39 @@
 #include "mesh.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cg {
+
+// How the show draws a picture, for the contact sheet: overlays stretch the
+// square texture to their on-screen shape and often show only part of it,
+// and every overlay is drawn twice.
+struct SheetView {
+    float aspect = 1;                       // on-screen width / height of the whole texture
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;   // the part that shows (v = 0 at the top)
+    float gain = 1;                         // additive pictures: 2, the colour added twice
+    bool twice = false;                     // alpha pictures: coverage 1 - (1 - a)^2
+};
 
 struct SheetEntry {
     std::string name;
     Image img;
     Plane alpha;  // empty when the picture has no alpha
+    SheetView view = SheetView();
 };
 
 // Output tree and bookkeeping shared by the groups.
 struct Output {
     std::string data;  // the DATA folder
     std::vector<SheetEntry> sheet;
+    // pictures written beside the contact sheet: file name and picture
+    std::vector<std::pair<std::string, Image>> plots;
     std::vector<std::string> failed;
     // Writers that record failures and add pictures to the sheet. `rel` is
     // relative to the DATA folder, e.g. "tex/feher.tga".
-    void tga(const std::string& rel, const Image& img);
-    void bmpAlpha(const std::string& rel, const Image& img, const Plane& alpha);
+    void tga(const std::string& rel, const Image& img, const SheetView& view = SheetView());
+    void bmpAlpha(const std::string& rel, const Image& img, const Plane& alpha, const SheetView& view = SheetView());
     void glm(const std::string& rel, const GlmModel& m);
     void animated(const std::string& rel, const GlmModel& base, const std::vector<GlmModel>& frames);
     void check(bool ok, const std::string& rel);
@@ -38,7 +52,10 @@ bool makeDataFolders(const std::string& data);
 void generateEngineFiles(Output& out);    // sky models, default ground, black, white, boot logo
 void generateLandscape(Output& out);      // map/kavrel, talaj91.tga, panor.tga
 void generateLoadingScreen(Output& out);  // nyuf.glm and frames, loading pictures, loading music
+void generateShowPictures(Output& out);   // title, credits, greeting logos, frames, final and ending pictures, skies, fire
+void generateShowMusic(Output& out);      // kavrel.ogg and outroz.ogg, with plots of kavrel
 void generateParticleTextures(Output& out);  // fust_vilagos.tga
+void generateRenderTarget(Output& out);   // 1024b.tga, the picture-in-picture target
 void generateWaterFrames(Output& out);    // viz_fr1.tga .. viz_fr8.tga
 
 // The tiny level of the engine's tests (tests/fixtures/level): landscape

@@ -12,6 +12,12 @@ namespace cg {
 
 // ---- local helpers -------------------------------------------------------
 
+// Additive overlays are drawn twice, so they are painted at about half the
+// brightness they show with.
+constexpr float kAdditive = 0.47f;
+// The dark cartouche of the band, behind the title (band units, X = 4.44 u).
+constexpr float kCartouche0 = 0.2f * 4.44f + 0.33f, kCartouche1 = 0.5f * 4.44f - 0.33f;
+
 // An ellipsoid: a unit sphere scaled per axis.
 static Mesh ellipsoid(float rx, float ry, float rz, int seg = 16, int rings = 10) {
     return transformed(sphere(1.0f, seg, rings), scale(rx, ry, rz));
@@ -199,9 +205,10 @@ void generateLoadingScreen(Output& out) {
             Color m = mix(hex(0xf6d6a0), hex(0xfff2d8), 1 - v) * shade;
             Color c = m * (moon.at(x, y) * (1 - rabbit.at(x, y))) + hex(0x8a5a7a) * (halo.at(x, y) * 0.45f);
             float st = valueNoise(u * 90, v * 90, 8);
-            return c + Color{1, 1, 1} * (smoothstepf(0.94f, 0.99f, st) * (1 - halo.at(x, y)) * 0.6f);
+            c = c + Color{1, 1, 1} * (smoothstepf(0.94f, 0.99f, st) * (1 - halo.at(x, y)) * 0.6f);
+            return c * kAdditive;
         });
-        out.tga("tex/nyulbazmeg.tga", img);
+        out.tga("tex/nyulbazmeg.tga", img, SheetView{4.0f / 3, 0, 0, 1, 1, 2.0f, false});
     }
 
     // nepmes: a folk-art band of tulips and hearts on an indigo ribbon; the
@@ -237,10 +244,17 @@ void generateLoadingScreen(Output& out) {
             c = mix(c, hex(0xe04a3a), clampf(cup + petals, 0, 1));
             c = mix(c, hex(0xf6dca8), softEllipse(lx, ly, 0, -0.12f, 0.03f, 0.05f, 0.02f) * 0.8f);
             c = mix(c, hex(0xf0a040), heart);
+            // a calm dark cartouche where the title lies over the band (the
+            // band is added ten more times for its glow): band u 0.2..0.5
+            float px = clampf(X, kCartouche0, kCartouche1), dd = std::sqrt((X - px) * (X - px) + (Y - 0.5f) * (Y - 0.5f)) - 0.31f;
+            float inside = 1 - smoothstepf(-0.01f, 0.01f, dd);
+            float rim = 1 - smoothstepf(0.006f, 0.014f, std::fabs(dd + 0.03f));
+            c = mix(c, hex(0x140f26) * (0.9f + 0.2f * fbm(X * 4, Y * 4, 2, 6)), inside);
+            c = mix(c, hex(0xc89a44), rim);
             alpha.at(x, y) = ribbon * 0.95f;
             return c;
         });
-        out.bmpAlpha("tex/rgba_nepmes.bmp", img, alpha);
+        out.bmpAlpha("tex/rgba_nepmes.bmp", img, alpha, SheetView{A, 0, 0, 0.85f, 1, 1.0f, true});
     }
 
     // sotetito: the progress cover, opaque near-black with a soft left edge
@@ -252,7 +266,7 @@ void generateLoadingScreen(Output& out) {
             alpha.at(x, y) = smoothstepf(0.0f, 0.09f, u);
             return hex(0x0c0a12) * (0.9f + 0.2f * valueNoise(u * 16, v * 16, 3));
         });
-        out.bmpAlpha("tex/rgba_sotetito.bmp", img, alpha);
+        out.bmpAlpha("tex/rgba_sotetito.bmp", img, alpha, SheetView{10.0f / 3, 0, 0, 1, 1, 1.0f, true});
     }
 
     // kavrelfel: the loading title, warm gold over a soft glow, on black
@@ -260,15 +274,16 @@ void generateLoadingScreen(Output& out) {
         const int S = 512;
         const float ax = 0.75f;
         Plane word = centredText(S, "DejaVuSerif-BoldItalic.ttf", "kavrel", 150, 250, ax);
-        Plane sub = centredText(S, "DejaVuSans.ttf", "bet\xc3\xb6lt\xc3\xa9s", 40, 330, ax);
+        Plane sub = centredText(S, "DejaVuSans-Bold.ttf", "bet\xc3\xb6lt\xc3\xa9s", 64, 345, ax);
         Plane glow = word;
         blur(glow, 10);
         Image img(S, S);
         paint(img, [&](float, float v, int x, int y) {
             Color grad = mix(hex(0xffe2a0), hex(0xe0704a), smoothstepf(0.3f, 0.52f, v));
-            return hex(0x7a3a6a) * (glow.at(x, y) * 0.8f) + grad * word.at(x, y) + hex(0xc8b8e0) * (sub.at(x, y) * 0.7f);
+            Color c = hex(0x7a3a6a) * (glow.at(x, y) * 0.8f) + grad * word.at(x, y) + hex(0xe0d4f4) * sub.at(x, y);
+            return c * kAdditive;
         });
-        out.tga("tex/kavrelfel.tga", img);
+        out.tga("tex/kavrelfel.tga", img, SheetView{4.0f / 3, 0, 0, 1, 1, 2.0f, false});
     }
 
     // brvologo: the maker's mark in the lower 77%: a chevron in a ring over
@@ -293,23 +308,42 @@ void generateLoadingScreen(Output& out) {
         Image img(S, S);
         paint(img, [&](float, float v, int x, int y) {
             Color c = mix(hex(0xf0c888), hex(0xd07060), smoothstepf(0.3f, 0.7f, v));
-            return hex(0x4a3a7a) * (glow.at(x, y) * 0.9f) + c * mark.at(x, y) + hex(0xefe4d0) * name.at(x, y);
+            return (hex(0x4a3a7a) * (glow.at(x, y) * 0.9f) + c * mark.at(x, y) + hex(0xefe4d0) * name.at(x, y)) * kAdditive;
         });
-        out.tga("tex/brvologo.tga", img);
+        out.tga("tex/brvologo.tga", img, SheetView{0.21f * 4 / (0.3f * 3), 0, 0.23f, 1, 1, 2.0f, false});
     }
 
-    // loadmus: a small "music" label, shown 2.2 times as wide as tall
+    // loadmus: a small "music" label, shown 2.2 times as wide as tall: a
+    // badge that fills its square, the note large on the left, the word
+    // filling the rest, drawn in on-screen proportions
     {
         const int S = 256;
-        const float ax = 1.0f / 2.19f;
-        Plane t = centredText(S, "DejaVuSans-Bold.ttf", "\xe2\x99\xaa zene", 120, 170, ax);
-        Plane glow = t;
+        const float A = 0.115f * 4 / (0.07f * 3);
+        Plane badge(S, S);
+        paintPlane(badge, [&](float u, float v, int, int) {
+            float X = u * A, px = clampf(X, 0.45f, A - 0.45f);
+            float d = std::sqrt((X - px) * (X - px) + (v - 0.5f) * (v - 0.5f)) - 0.42f;
+            return 1 - smoothstepf(0.012f, 0.03f, std::fabs(d));
+        });
+        const char* font = "DejaVuSans-Bold.ttf";
+        Plane note(S, S), word(S, S);
+        float noteW = textWidth(font, "\xe2\x99\xaa", 0.78f * S, 1.0f / A) / S * A;
+        drawText(note, font, "\xe2\x99\xaa", 0.78f * S, (0.5f - noteW / 2) / A * S, 0.8f * S, 1.0f / A);
+        float room = A - 1.05f, h = 0.62f;
+        float w = textWidth(font, "zene", h * S, 1.0f / A) / S * A;
+        if (w > room) h *= room / w;
+        w = textWidth(font, "zene", h * S, 1.0f / A) / S * A;
+        drawText(word, font, "zene", h * S, (0.9f + (room - w) / 2) / A * S, (0.5f + 0.26f * h / 0.62f) * S, 1.0f / A);
+        Plane glow = word;
+        for (size_t i = 0; i < glow.v.size(); ++i) glow.v[i] = std::max({glow.v[i], note.v[i], badge.v[i]});
         blur(glow, 5);
         Image img(S, S);
         paint(img, [&](float, float, int x, int y) {
-            return hex(0x6a4a8a) * (glow.at(x, y) * 0.8f) + hex(0xf4dcb0) * t.at(x, y);
+            Color c = hex(0x6a4a8a) * (glow.at(x, y) * 0.8f) + hex(0xf4dcb0) * std::max(word.at(x, y), note.at(x, y)) +
+                      hex(0xc89a54) * (badge.at(x, y) * 0.8f);
+            return c * kAdditive;
         });
-        out.tga("tex/loadmus.tga", img);
+        out.tga("tex/loadmus.tga", img, SheetView{A, 0, 0, 1, 1, 2.0f, false});
     }
 
     // the loading music

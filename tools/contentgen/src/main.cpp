@@ -1,5 +1,6 @@
 // contentgen: writes every generated asset under the given DATA folder and,
-// when a second path is given, the contact sheet PNG there.
+// when a second path is given, the contact sheet PNG there and the music's
+// plots beside it.
 // Usage: contentgen <DATA folder> [contact sheet.png]
 //        contentgen --level-fixture <folder>   (the engine tests' tiny level)
 #include "content.h"
@@ -30,11 +31,21 @@ int main(int argc, char** argv) {
         cg::generateLoadingScreen(out);
         cg::generateParticleTextures(out);
         cg::generateWaterFrames(out);
+        cg::generateRenderTarget(out);
+        cg::generateShowPictures(out);
+        cg::generateShowMusic(out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "contentgen: %s\n", e.what());
         return 1;
     }
     if (argc >= 3 && !cg::writeContactSheet(argv[2], out.sheet)) out.failed.push_back(argv[2]);
+    if (argc >= 3) {
+        // plots go into the contact sheet's folder
+        std::string sheet = argv[2];
+        std::string dir = sheet.find('/') == std::string::npos ? "" : sheet.substr(0, sheet.rfind('/') + 1);
+        for (const auto& p : out.plots)
+            if (!cg::writePNG(dir + p.first, p.second)) out.failed.push_back(dir + p.first);
+    }
     for (const std::string& f : out.failed) std::fprintf(stderr, "contentgen: could not write %s\n", f.c_str());
     return out.failed.empty() ? 0 : 1;
 }

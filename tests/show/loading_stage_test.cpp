@@ -52,6 +52,22 @@ constexpr uint32_t kMascot = 190;
 constexpr unsigned kCover = 20;
 const unsigned kLoadingOverlays[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 30, 31, 32};
 
+// The textures the stage names itself, in load order (model files name more).
+const std::vector<std::string> kStageTextures = {
+    "nyulbazmeg.tga", "rgba_nepmes.bmp", "kavrelfel.tga", "brvologo.tga", "loadmus.tga",
+    "rgba_sotetito.bmp", "1024b.tga", "rgba_soveny.bmp", VX_GREETING_LOGOS[0], VX_GREETING_LOGOS[1],
+    VX_GREETING_LOGOS[2], VX_GREETING_LOGOS[3], VX_GREETING_LOGOS[4], VX_GREETING_LOGOS[5],
+    "zoldes.tga", "ending.tga", VX_CREDIT_IMAGES[0], VX_CREDIT_IMAGES[3], "rgba_fin.bmp",
+    VX_CREDIT_IMAGES[5], "rgba_titl.bmp", VX_CREDIT_IMAGES[1], VX_CREDIT_IMAGES[2], VX_CREDIT_IMAGES[4],
+    "panor.tga", "talaj91.tga", "fust_vilagos.tga"};
+
+// Cache slot holding a name; 0 when the name was never cached.
+uint32_t cachedSlot(const std::string& name) {
+    for (uint32_t slot = 1; slot <= osszescachelttextura && slot < MAX_TEXTURANEV; ++slot)
+        if (name == betoltottexturaknevei[slot]) return slot;
+    return 0;
+}
+
 // A model of one triangle whose vertices all sit at (10, 20, 30) file units.
 const char* const kTriangle =
     "static float body_coords[] = {\n10, 20, 30,\n10, 20, 30,\n10, 20, 30,\n};\n";
@@ -197,14 +213,8 @@ TEST_F(LoadingStage, CompletesWithEveryAssetMissing) {
         EXPECT_EQ(ModellekTulajdonsagai[m.model][2], 0u) << m.model;
     }
 
-    const std::vector<std::string> order = {
-        "fekete.tga", "feher.tga",  // the engine's own, from engine load
-        "nyulbazmeg.tga", "rgba_nepmes.bmp", "kavrelfel.tga", "brvologo.tga", "loadmus.tga",
-        "rgba_sotetito.bmp", "1024b.tga", "rgba_soveny.bmp", VX_GREETING_LOGOS[0], VX_GREETING_LOGOS[1],
-        VX_GREETING_LOGOS[2], VX_GREETING_LOGOS[3], VX_GREETING_LOGOS[4], VX_GREETING_LOGOS[5],
-        "zoldes.tga", "ending.tga", VX_CREDIT_IMAGES[0], VX_CREDIT_IMAGES[3], "rgba_fin.bmp",
-        VX_CREDIT_IMAGES[5], "rgba_titl.bmp", VX_CREDIT_IMAGES[1], VX_CREDIT_IMAGES[2], VX_CREDIT_IMAGES[4],
-        "panor.tga", "talaj91.tga", "fust_vilagos.tga"};
+    std::vector<std::string> order = {"fekete.tga", "feher.tga"};  // the engine's own, from engine load
+    order.insert(order.end(), kStageTextures.begin(), kStageTextures.end());
     ASSERT_EQ(osszescachelttextura, 16 + order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(betoltottexturaknevei[17 + i], order[i]) << "slot " << 17 + i;
@@ -245,6 +255,15 @@ TEST_F(LoadingStage, LeavesTheWorldSetUpForTheShow) {
             EXPECT_EQ(ModellekTulajdonsagai[m.model][0], 1u) << m.file;
             EXPECT_EQ(ModellekTulajdonsagai[m.model][2], 0u) << m.file;
         }
+
+    // Every texture the stage names is cached, with its picture where the content has it.
+    for (const std::string& name : kStageTextures) {
+        const uint32_t slot = cachedSlot(name);
+        ASSERT_NE(slot, 0u) << name;
+        if (vxtest::fileExists(distDir() + "/DATA/tex/" + name)) {
+            EXPECT_NE(texture[slot], 0u) << name;
+        }
+    }
 
     // The loading music loops in slot 1.
     EXPECT_EQ(mixerCalls, (std::vector<std::string>{"load ../DATA/aud/betoltz.ogg", "play loops -1"}));

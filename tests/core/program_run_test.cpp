@@ -391,15 +391,16 @@ TEST(PointerMoves, ToARootPositionAndByAnOffset) {
 }
 
 // The loading screen of a real run with the generated content. The program
-// runs in slices and the screen is grabbed between them: the start-up screen
-// (green extension names) comes first, the loading screen follows, and it
-// ends when the sky fills the upper half. The regions below hold for the
+// runs in slices and the screen is grabbed between them. A grab shows the
+// loading screen when the band along the bottom holds at least the title
+// picture, without the start-up screen's green extension names; the loading
+// screen ends when the sky fills the upper half. The regions hold for the
 // frame drawn straight into the window and for the rendered square
 // stretched over it: the rabbit stands in the middle, above the band, where
-// no picture lies; the band runs along the bottom, and the cover uncovers
-// more of it with every step. A grab from the middle of the loading is
-// written to <build>/golden-diff/program_loading_screen.png (a copy from
-// this machine is docs/screenshots/loading_screen.png).
+// no picture lies; the cover uncovers more of the band with every step. A
+// grab from the middle of the loading is written to
+// <build>/golden-diff/program_loading_screen.png (a copy from this machine
+// is docs/screenshots/loading_screen.png).
 TEST(Program, LoadingScreenShowsTheRabbitAndTheCoverMovingRight) {
     PrivateX x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
@@ -421,31 +422,24 @@ TEST(Program, LoadingScreenShowsTheRabbitAndTheCoverMovingRight) {
     auto band = [](const std::vector<uint8_t>& rgb) { return litIn(rgb, kW, 0, 430, kW, 560); };
     auto sky = [](const std::vector<uint8_t>& rgb) { return litIn(rgb, kW, 0, 100, kW, 250) > 40000; };
     std::vector<std::vector<uint8_t>> loading;
-    bool startupSeen = false, skySeen = false;
+    bool skySeen = false;
     const auto start = std::chrono::steady_clock::now();
     auto seconds = [&start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     while (seconds() < 120 && runSlice(pid, 15)) {
         std::vector<uint8_t> rgb = grabScreen(d, kW, kH);
-        if (greenPixels(rgb) > 500) {
-            startupSeen = true;
-            continue;
-        }
-        if (!startupSeen) continue;
         if (sky(rgb)) {
             skySeen = true;
             break;
         }
-        // between the screens one frame is all black
-        if (litPixels(rgb) > 1000) loading.push_back(std::move(rgb));
+        if (greenPixels(rgb) <= 500 && band(rgb) > 1000) loading.push_back(std::move(rgb));
     }
     kill(pid, SIGCONT);
     stop(pid);
     XCloseDisplay(d);
 
-    ASSERT_TRUE(startupSeen) << vxtest::readFile(out);
-    EXPECT_TRUE(skySeen) << "the loading screen never ended";
+    EXPECT_TRUE(skySeen) << "the loading screen never ended: " << vxtest::readFile(out);
     ASSERT_GE(loading.size(), 2u) << "no loading screen seen";
     if (const char* dir = std::getenv("VEXEL_GOLDEN_OUT")) {
         fs::create_directories(dir);

@@ -29,15 +29,18 @@ double now() {
 }
 
 int frames = 0;
-double frameStart = 0, inFrames = 0;
+double frameStart = 0, frameEnd = 0, inFrames = 0;
+double beforeFrame[64];  // work between the end of frame i - 1 and the start of frame i
 
 // The frame's first and last traced steps bracket its work.
 void trace(const char* step) {
     if (std::strcmp(step, "cast-shadow grid") == 0) {
         frameStart = now();
+        if (frames < 64) beforeFrame[frames] = frameStart - frameEnd;
     } else if (std::strcmp(step, "swap") == 0) {
         glFinish();
-        inFrames += now() - frameStart;
+        frameEnd = now();
+        inFrames += frameEnd - frameStart;
         ++frames;
     }
 }
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
 
     vx_frameTrace = trace;
     const double t0 = now();
+    frameEnd = t0;
     BetoltesSzakasz();
     glFinish();
     const double total = now() - t0;
@@ -87,5 +91,11 @@ int main(int argc, char** argv) {
     std::printf("  its %2d frames               %8.1f ms   %.1f ms each\n", frames, inFrames * 1e3,
                 frames ? inFrames * 1e3 / frames : 0.0);
     std::printf("  loads, landscape, pre-warm  %8.1f ms\n", (total - inFrames) * 1e3);
+    // Load step s comes before frame s + 3 (frames 1..3 frame the start-up screen and the empty loading screen).
+    std::printf("  after the last frame        %8.1f ms\n", (t0 + total - frameEnd) * 1e3);
+    std::printf("  load steps over 20 ms:");
+    for (int s = 1; s <= 40 && s + 3 <= frames; ++s)
+        if (beforeFrame[s + 2] > 0.02) std::printf(" %d (%.0f)", s, beforeFrame[s + 2] * 1e3);
+    std::printf("\n");
     return 0;
 }

@@ -1,4 +1,114 @@
-// Point lights: placeholder body until the light module is written.
+// Point lights: a table of 128 lights in world coordinates, and the set-up
+// that turns the (at most eight) lights reaching a point into GL lights, with
+// the extra light at the hero or the eye of environments 1 and 2.
 #include "render/lights.h"
 
-void FenyIttEloallit(float, float, float) {}
+#include <GL/glew.h>
+
+#include "render/render_state.h"
+#include "resources/resource_tables.h"
+#include "world/world_state.h"
+
+namespace {
+
+constexpr int kGlLights = 8;
+const float kAddedLightColour[4] = {2.0f, 2.0f, 1.9f, 1.0f};
+constexpr float kAddedLightAttenuation = 0.10101f;  // 1 / 9.9
+
+// One GL light as a point light of the given colour: the colour goes to the
+// light's ambient term and to the material's, the attenuation is quadratic.
+void pointLight(int u, const float pos[4], const float colour[4], float quadratic) {
+    const GLenum light = GL_LIGHT0 + static_cast<GLenum>(u);
+    glLightfv(light, GL_POSITION, pos);
+    glLightfv(light, GL_AMBIENT, colour);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, colour);
+    glLightf(light, GL_QUADRATIC_ATTENUATION, quadratic);
+    glLightf(light, GL_SPOT_CUTOFF, 180.0f);
+    glEnable(light);
+    glEnable(GL_COLOR_MATERIAL);
+}
+
+}  // namespace
+
+void FenyMegad(int32_t n, bool on, float x, float y, float z, float r, float g, float b, float radius) {
+    if (n < 0 || n >= MAX_FENY) return;  // numbers come from command files
+    float* f = FenyParameterekGlobal[n];
+    f[0] = on ? 1.0f : 0.0f;
+    f[1] = x;
+    f[2] = y;
+    f[3] = z;
+    f[4] = r;
+    f[5] = g;
+    f[6] = b;
+    f[7] = radius;
+}
+
+// Earlier table entries win; a light reaches a point strictly inside its
+// radius. In environment 0 with record 0 on, GL light 0 is switched on for the
+// ambient colour without parameters of its own: it keeps what the last call
+// gave it.
+void FenyIttEloallit(float x, float y, float z) {
+    for (int i = 0; i < kGlLights; ++i) glDisable(GL_LIGHT0 + static_cast<GLenum>(i));
+    int u = 0;
+
+    if (jatekkornyezettipus == 0 && FenyParameterekGlobal[0][0] == 1.0f) {
+        const float* f = FenyParameterekGlobal[0];
+        const float ambient[4] = {f[4], f[5], f[6], 1.0f};
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+        glEnable(GL_LIGHT0);
+        u = 1;
+    }
+
+    // Environments 1 and 2: a light at the hero or at the eye; the GL light
+    // after it stays off.
+    const bool heroOk = fohosszam < static_cast<uint32_t>(MAX_MODELL);
+    if (jatekkornyezettipus == 1 || jatekkornyezettipus == 2) {
+        const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, black);
+        float pos[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        if (jatekkornyezettipus == 1) {
+            if (heroOk) {
+                const float* root = ModellekLimbTulajdonsagai[fohosszam][0];
+                pos[0] = root[0];
+                pos[1] = root[1];
+                pos[2] = root[2];
+            }
+        } else {
+            pos[0] = -static_cast<float>(kamerax);
+            pos[1] = -static_cast<float>(kameray);
+            pos[2] = -static_cast<float>(kameraz);
+        }
+        pointLight(u, pos, kAddedLightColour, kAddedLightAttenuation);
+        u += 2;
+    }
+
+    for (int n = 0; n < MAX_FENY && u < kGlLights; ++n) {
+        const float* f = FenyParameterekGlobal[n];
+        if (f[0] != 1.0f) continue;
+        const float r = f[7];
+        // A radius of 0 or less reaches nothing (3 / r would be a negative
+        // attenuation, which GL refuses).
+        if (!(r > 0.0f)) continue;
+        const float dx = f[1] - x, dy = f[2] - y, dz = f[3] - z;
+        if (!(r * r > dx * dx + dy * dy + dz * dz)) continue;
+        const float pos[4] = {f[1], f[2], -f[3], 1.0f};  // the engine's negated z
+        const float colour[4] = {f[4], f[5], f[6], 1.0f};
+        pointLight(u, pos, colour, 3.0f / r);
+        ++u;
+    }
+
+    if (u > 0) glEnable(GL_LIGHTING);
+
+    // Shadow light 1 follows beside the eye (environment 1) or the hero
+    // (environment 2), at height 0; its aim point stays.
+    if (jatekkornyezettipus == 1) {
+        ArnyekoloFenyHelyeX = static_cast<float>(-kamerax) - 1.2f;
+        ArnyekoloFenyHelyeY = 0.0f;
+        ArnyekoloFenyHelyeZ = static_cast<float>(kameraz);
+    } else if (jatekkornyezettipus == 2 && heroOk) {
+        const float* root = ModellekLimbTulajdonsagai[fohosszam][0];
+        ArnyekoloFenyHelyeX = root[0] - 1.2f;
+        ArnyekoloFenyHelyeY = 0.0f;
+        ArnyekoloFenyHelyeZ = -root[2];
+    }
+}

@@ -159,7 +159,14 @@ void receiverDraw(uint32_t m, uint32_t first, uint32_t last) {
     SpecialisZold = savedB;
     AlphablendeljErtek = savedValue;
     VanCellShading = savedCel;
-    lightsAt(m);
+    // GL takes a light position through the current model-view, so the
+    // lights are set again under the camera alone: the model transform
+    // comes off for it and goes back on.
+    if (m > 80) {
+        glPopMatrix();
+        lightsAt(m);
+        applyModelTransform(m);
+    }
     TMPmostazonoszujrair = 1;
 }
 

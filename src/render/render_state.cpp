@@ -154,3 +154,11 @@ char EgyeniSzovegekC[MAX_SZOVEG][SZOVEG_HOSSZ];
 float EgyeniSzovegekFloat[MAX_SZOVEG][6];
 int8_t EgyeniSzovegekTipus[MAX_SZOVEG];
 uint8_t bugfix_LINESMOOTHLETILT = 0;
+
+// lights
+float FenyParameterekGlobal[MAX_FENY][8];
+uint8_t jatekkornyezettipus = 0;
+
+// shadow setters and the cast-shadow grid stamp
+float regisoxoghozzax = -99999.0f, regisoxoghozzay = -99999.0f, regisoxoghozzaz = -99999.0f;
+uint8_t vx_gridStampCounter = 0;

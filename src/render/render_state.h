@@ -173,3 +173,13 @@ extern char EgyeniSzovegekC[MAX_SZOVEG][SZOVEG_HOSSZ];  // ISO-8859-2 text
 extern float EgyeniSzovegekFloat[MAX_SZOVEG][6];   // x, y, r, g, b, a
 extern int8_t EgyeniSzovegekTipus[MAX_SZOVEG];     // font number
 extern uint8_t bugfix_LINESMOOTHLETILT;            // build switch: texts without smoothing and blending
+
+// ---- lights ------------------------------------------------------------------------
+constexpr int MAX_FENY = 128;
+// Point lights: on (exactly 1.0 is on), world x, y, z, red, green, blue, radius.
+extern float FenyParameterekGlobal[MAX_FENY][8];
+extern uint8_t jatekkornyezettipus;          // 0 table only, 1 light at the hero, 2 at the eye
+
+// ---- shadow setters and the cast-shadow grid stamp -------------------------------
+extern float regisoxoghozzax, regisoxoghozzay, regisoxoghozzaz;  // last stamped grid point
+extern uint8_t vx_gridStampCounter;          // alternates the grid stamping calls

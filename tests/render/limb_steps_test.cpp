@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model_scene.h"
+#include "render/lights.h"
+#include "render/shadows.h"
 #include "test_support.h"
 
 using vxscene::addLimbTriangle;
@@ -364,6 +366,92 @@ TEST(LimbSteps, ReceiverDrawsTwiceOverTheSameDepth) {
         EXPECT_EQ(draws[1].blend, c.a > 0 ? 1 : 0);
         EXPECT_EQ(draws[1].redraw, 1);
         EXPECT_EQ(TMPmostazonoszujrair, 0);
+    }
+}
+
+// GL light 0's position in eye coordinates at each drawer call.
+std::vector<std::vector<float>> lightAtDraw;
+void recordLight(uint32_t, uint32_t) {
+    GLfloat pos[4];
+    glGetLightfv(GL_LIGHT0, GL_POSITION, pos);
+    lightAtDraw.push_back({pos[0], pos[1], pos[2], pos[3]});
+}
+
+TEST(LimbSteps, LightsLandInWorldSpaceBesideAMovedModel) {
+    freshScene();
+    vx_limbDrawer = recordLight;
+    // A turned and moved camera; the model stands at world (10, 0, -5),
+    // turned, and a light of radius 5 two units to its right.
+    glRotatef(30.0f, 0, 1, 0);
+    glTranslatef(-1.0f, -2.0f, -20.0f);
+    float view[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, view);
+    addModel(300, 10, 0, 5);
+    addLimbTriangle(300, 1, 0, 0, 0);
+    ModellekLimbTulajdonsagai[300][0][4] = 45.0f;
+    FenyMegad(1, true, 12, 0, -5, 1, 1, 1, 5);
+    // Where the camera alone puts the light (engine coordinates, z negated).
+    const float p[4] = {12, 0, 5, 1};
+    float want[3];
+    for (int r = 0; r < 3; ++r)
+        want[r] = view[r] * p[0] + view[4 + r] * p[1] + view[8 + r] * p[2] + view[12 + r] * p[3];
+
+    // An ordinary model has one draw; a receiver has its shadow-grey draw and
+    // then the normal draw, for which the lights are set again.
+    struct { uint8_t receiver; size_t draws; } cases[] = {{0, 1}, {1, 2}};
+    for (auto& c : cases) {
+        lightAtDraw.clear();
+        ModellnekVanFelfogokepessegeSPECIALIS[300] = c.receiver;
+        vx_limbSteps({300, 0.0f, false, VX_CAPTURE_DONE, true}, 1);
+        ASSERT_EQ(lightAtDraw.size(), c.draws);
+        const auto& at = lightAtDraw.back();
+        for (int r = 0; r < 3; ++r) EXPECT_NEAR(at[r], want[r], 1e-4) << "receiver " << int(c.receiver);
+        float now[16];
+        glGetFloatv(GL_MODELVIEW_MATRIX, now);
+        for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(now[i], view[i]) << "camera view back after the limb";
+    }
+}
+
+// Whether the shadow-map unit (2) textures at each drawer call.
+std::vector<bool> unit2AtDraw;
+void recordUnit2(uint32_t, uint32_t) {
+    glActiveTexture(GL_TEXTURE2);
+    unit2AtDraw.push_back(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+TEST(LimbSteps, ShadowMapUnitFollowsTheReceiverAndItsPipelineSwitch) {
+    freshScene();
+    vx_limbDrawer = recordUnit2;
+    addModel(300, 0, 0, 0);
+    addLimbTriangle(300, 1, 0, 0, 0);
+    const vxLimbContext done = {300, 0.0f, false, VX_CAPTURE_DONE, true};
+    // Receiver: grey draw without the map, then the normal draw with it,
+    // unless its map-1 pipeline is off. Non-receiver: never the map, and the
+    // unit is on again for the next model.
+    struct {
+        const char* what;
+        uint8_t receiver;
+        bool receive1;
+        std::vector<bool> atDraws;
+        bool after;
+    } cases[] = {
+        {"receiver", 1, true, {false, true}, true},
+        {"receiver with map 1 switched off", 1, false, {false, false}, false},
+        {"non-receiver", 0, true, {false}, true},
+    };
+    for (auto& c : cases) {
+        glActiveTexture(GL_TEXTURE2);
+        glEnable(GL_TEXTURE_2D);  // as the capture end leaves it
+        glActiveTexture(GL_TEXTURE0);
+        unit2AtDraw.clear();
+        ModellnekVanFelfogokepessegeSPECIALIS[300] = c.receiver;
+        ArnyekFutoszalagokLetilt(300, true, c.receive1, true, true);
+        vx_limbSteps(done, 1);
+        EXPECT_EQ(unit2AtDraw, c.atDraws) << c.what;
+        glActiveTexture(GL_TEXTURE2);
+        EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, c.after) << c.what;
+        glActiveTexture(GL_TEXTURE0);
     }
 }
 

@@ -36,6 +36,7 @@ struct Output {
     // pictures written beside the contact sheet: file name and picture
     std::vector<std::pair<std::string, Image>> plots;
     std::vector<std::string> failed;
+    std::vector<Image> bands;  // full-width contact sheet bands below the pictures
     // Writers that record failures and add pictures to the sheet. `rel` is
     // relative to the DATA folder, e.g. "tex/feher.tga".
     void tga(const std::string& rel, const Image& img, const SheetView& view = SheetView());
@@ -57,6 +58,7 @@ void generateShowMusic(Output& out);      // kavrel.ogg and outroz.ogg, with plo
 void generateParticleTextures(Output& out);  // fust_vilagos.tga
 void generateRenderTarget(Output& out);   // 1024b.tga, the picture-in-picture target
 void generateWaterFrames(Output& out);    // viz_fr1.tga .. viz_fr8.tga
+void generateShowModels(Output& out);     // the show's models, their frames and textures
 
 // The tiny level of the engine's tests (tests/fixtures/level): landscape
 // map/<kLevelFixtureName> with its level grid, and the models it names,
@@ -70,7 +72,8 @@ bool writeLevelFixture(const std::string& dir);
 uint8_t kavrelHeight(int x, int z);
 MapCell kavrelColour(int x, int z);
 
-// Everything on one PNG, small, each with its name.
-bool writeContactSheet(const std::string& path, const std::vector<SheetEntry>& entries);
+// Everything on one PNG, small, each with its name; the bands go below.
+bool writeContactSheet(const std::string& path, const std::vector<SheetEntry>& entries,
+                       const std::vector<Image>& bands = {});
 
 }  // namespace cg

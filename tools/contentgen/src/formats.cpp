@@ -224,9 +224,14 @@ bool writeGLM(const std::string& path, const GlmModel& m) { return writeFile(pat
 bool writeAnimatedGLM(const std::string& path, const GlmModel& base, const std::vector<GlmModel>& frames) {
     for (const GlmModel& f : frames) {
         if (f.limbs.size() != base.limbs.size()) throw std::runtime_error("frame limb count differs: " + path);
-        for (size_t i = 0; i < f.limbs.size(); ++i)
-            if (f.limbs[i].verts.size() != base.limbs[i].verts.size())
-                throw std::runtime_error("frame vertex count differs: " + path);
+        for (size_t i = 0; i < f.limbs.size(); ++i) {
+            const GlmLimb &a = f.limbs[i], &b = base.limbs[i];
+            if (a.verts.size() != b.verts.size()) throw std::runtime_error("frame vertex count differs: " + path);
+            // the engine blends limb i of every frame into limb i of the base
+            if (a.name != b.name || a.texture != b.texture || a.keywords != b.keywords)
+                throw std::runtime_error("frame limb " + a.name + " is not the base's " + b.name + ": " + path);
+        }
+        if (f.keywords != base.keywords) throw std::runtime_error("frame keywords differ: " + path);
     }
     if (!writeGLM(path, base)) return false;
     for (size_t i = 0; i < frames.size(); ++i)

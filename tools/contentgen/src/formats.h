@@ -60,7 +60,8 @@ bool glmNameIsSafe(const std::string& s, bool isTexture);
 std::string glmText(const GlmModel& m);
 bool writeGLM(const std::string& path, const GlmModel& m);
 // Writes the base file and frame files "<path>.0", "<path>.1", ...; every
-// frame must have the base's limbs and vertex counts (else throws).
+// frame must have the base's limbs (names, textures, keyword lines, vertex
+// counts) and keywords, else it throws and writes nothing.
 bool writeAnimatedGLM(const std::string& path, const GlmModel& base, const std::vector<GlmModel>& frames);
 
 // Writes bytes to a file; false on failure.

@@ -34,11 +34,12 @@ int main(int argc, char** argv) {
         cg::generateRenderTarget(out);
         cg::generateShowPictures(out);
         cg::generateShowMusic(out);
+        cg::generateShowModels(out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "contentgen: %s\n", e.what());
         return 1;
     }
-    if (argc >= 3 && !cg::writeContactSheet(argv[2], out.sheet)) out.failed.push_back(argv[2]);
+    if (argc >= 3 && !cg::writeContactSheet(argv[2], out.sheet, out.bands)) out.failed.push_back(argv[2]);
     if (argc >= 3) {
         // plots go into the contact sheet's folder
         std::string sheet = argv[2];

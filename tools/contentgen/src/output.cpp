@@ -73,8 +73,9 @@ static Image viewOf(const Image& img, const SheetView& v, int w, int h) {
 
 // Thumbnails on a dark page, each as the show draws it: the part that
 // shows, at its on-screen shape, additive pictures at the brightness they
-// add, pictures with alpha over a checkerboard.
-bool writeContactSheet(const std::string& path, const std::vector<SheetEntry>& entries) {
+// add, pictures with alpha over a checkerboard; below them the model bands.
+bool writeContactSheet(const std::string& path, const std::vector<SheetEntry>& entries,
+                       const std::vector<Image>& bands) {
     const int thumb = 176, pad = 14, label = 22, cols = 6;
     int rows = static_cast<int>((entries.size() + cols - 1) / cols);
     int W = cols * (thumb + pad) + pad, H = rows * (thumb + pad + label) + pad + 40;
@@ -110,7 +111,17 @@ bool writeContactSheet(const std::string& path, const std::vector<SheetEntry>& e
             }
         pageText(page, e.name, "DejaVuSans.ttf", 12, cx, cy + thumb + 15, hex(0xd8d0c0));
     }
-    return writePNG(path, page);
+    if (bands.empty()) return writePNG(path, page);
+    int total = H;
+    for (const Image& b : bands) total += b.h;
+    Image whole(W, total, hex(0x1c1a22));
+    std::copy(page.px.begin(), page.px.end(), whole.px.begin());
+    for (const Image& b : bands) {
+        for (int y = 0; y < b.h; ++y)
+            for (int x = 0; x < b.w && x < W; ++x) whole.at(x, H + y) = b.at(x, y);
+        H += b.h;
+    }
+    return writePNG(path, whole);
 }
 
 }  // namespace cg

@@ -201,8 +201,12 @@ TEST(Writers, AnimatedGlmWritesNumberedFramesOfTheSameShape) {
     shorter.limbs[0].verts = {};
     cg::GlmModel extraLimb = base;
     extraLimb.limbs.push_back(triangleLimb("lab", "a.tga", 1));
-    EXPECT_THROW(cg::writeAnimatedGLM(d / "n.glm", base, {shorter}), std::runtime_error);
-    EXPECT_THROW(cg::writeAnimatedGLM(d / "n.glm", base, {extraLimb}), std::runtime_error);
+    cg::GlmModel renamed = base, retextured = base, reworded = base;
+    renamed.limbs[0].name = "lab";
+    retextured.limbs[0].texture = "b.tga";
+    reworded.keywords = {"nincskorvonal"};
+    for (const cg::GlmModel* bad : {&shorter, &extraLimb, &renamed, &retextured, &reworded})
+        EXPECT_THROW(cg::writeAnimatedGLM(d / "n.glm", base, {base, *bad}), std::runtime_error);
     EXPECT_FALSE(mini::exists(d / "n.glm"));
 }
 

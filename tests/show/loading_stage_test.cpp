@@ -167,8 +167,9 @@ TEST_F(LoadingStage, RendersFortyThreeFramesWithTheCoverSteppingRight) {
     EXPECT_FLOAT_EQ(frames.back().coverX, 1.116f);
 }
 
-// Each number holds the model at the scale in force at its load; the file
-// loaded into three numbers takes a new scale after each load.
+// Each number holds the model at the scale in force at its load (the file
+// loaded into three numbers takes a new scale after each load), turned,
+// shadowed and animated as the show expects.
 TEST_F(LoadingStage, LoadsEveryModelAtItsNumberAndScale) {
     for (const ModelLoad& m : kModels) tree_.write(std::string("DATA/glm/") + m.file, kTriangle);
     BetoltesSzakasz();
@@ -190,6 +191,11 @@ TEST_F(LoadingStage, LoadsEveryModelAtItsNumberAndScale) {
         EXPECT_EQ(ModellekLimbTulajdonsagai[t.m][0][3], 360.0f) << t.m;
         EXPECT_EQ(ModellekLimbTulajdonsagai[t.m][0][4], 360.0f - t.yaw) << t.m;
         EXPECT_EQ(ModellekLimbTulajdonsagai[t.m][0][5], 360.0f) << t.m;
+    }
+    // Planar shadows for the walking hero, the kneeling hero and the two animals only.
+    for (const ModelLoad& m : kModels) {
+        const bool shadow = m.model == 201 || m.model == 202 || m.model == 211 || m.model == 212;
+        EXPECT_EQ(ModellnekVanNullabanArnyeka[m.model], shadow ? 1 : 0) << m.model;
     }
     // Animation speeds, set after the loads that would reset them.
     const struct { uint32_t m; float speed; } speeds[] = {

@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
                 frames ? inFrames * 1e3 / frames : 0.0);
     std::printf("  loads, landscape, pre-warm  %8.1f ms\n", (total - inFrames) * 1e3);
     // Load step s comes before frame s + 3 (frames 1..3 frame the start-up screen and the empty loading screen).
+    if (frames >= 3) std::printf("  mascot and pictures         %8.1f ms\n", beforeFrame[2] * 1e3);
     std::printf("  after the last frame        %8.1f ms\n", (t0 + total - frameEnd) * 1e3);
     std::printf("  load steps over 20 ms:");
     for (int s = 1; s <= 40 && s + 3 <= frames; ++s)

@@ -16,7 +16,23 @@ void szincsere(int code);
 void hiba(const char* text);
 
 // Wall-clock seconds with sub-millisecond resolution; only differences count.
+// Reads the clock source below.
 double jelenlegi_ido();
+
+// ---- the engine's one clock -------------------------------------------------
+// Every reading of time goes through this source: the show clock, the
+// frame-rate measurement and the random seed. The program reads the
+// monotonic system clock; tests install a fake clock.
+extern double (*vx_clockSource)();
+// Test seam: a fake clock that reads `start` seconds and moves on by `step`
+// seconds with every frame drawn, so a run draws the same frames every time.
+void vx_useFakeClock(double start, double step);
+// Back to the system clock.
+void vx_useSystemClock();
+// Called at the end of every frame: moves a fake clock on by its step.
+void vx_clockFrameDone();
+// Seed for rand(), taken from the clock source.
+unsigned vx_clockSeed();
 
 // minutes * 60 + seconds.
 double IdoAttszamit(int minutes, float seconds);

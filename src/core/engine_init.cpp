@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "core/capabilities.h"
+#include "core/console.h"
 #include "core/core_globals.h"
 #include "render/grass.h"
 #include "render/post_processing.h"
@@ -123,7 +123,7 @@ void BrvoLoadEngine() {
     bool nearest = vx_buildCelRamp(fenymodell, CellShaderAtmenetek);
 
     if (!KURZORTTILOSELREJTENI_ES_UJRAPOZICIONALNI) glutSetCursor(GLUT_CURSOR_NONE);
-    srand(static_cast<unsigned>(time(nullptr)));
+    srand(vx_clockSeed());
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);

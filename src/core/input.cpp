@@ -46,6 +46,7 @@ void glutWindowWarp(int x, int y) {
 }  // namespace
 
 void (*vx_warpPointer)(int, int) = glutWindowWarp;
+void (*vx_scriptStep)() = ScriptMainLoop;
 
 // Display and idle callback.
 void MegjelenitesFunkcio() { FoCiklus(); }
@@ -55,7 +56,7 @@ void MegjelenitesFunkcio_fake() {}
 
 // One pass of the per-frame function.
 void FoCiklus() {
-    ScriptMainLoop();
+    vx_scriptStep();
     // GLUT polls the joystick only on request (poll interval 0).
     if (vx_life.windowOpen) glutForceJoystickFunc();
     if (fohosiranyithatosag) FohosIranyit();

@@ -16,6 +16,11 @@ void GombCacheTorol();
 void EgerMozgatAbszolut(int x, int y);
 void EgerMozgatRelativ(int dx, int dy);
 
+// The script step the per-frame function runs first: the built-in show,
+// which never returns. Tests of the per-frame function put a step here that
+// returns.
+extern void (*vx_scriptStep)();
+
 // Moves the pointer to (x, y) in the engine window's coordinates, the ones
 // GLUT's motion events use; mouse look re-centres through it. Tests replace it.
 extern void (*vx_warpPointer)(int x, int y);

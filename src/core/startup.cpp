@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "core/capabilities.h"
 #include "core/config_file.h"
@@ -138,7 +137,7 @@ int vx_main(int argc, char** argv) {
     vx_setWorkingDirectory("/proc/self/exe");
 
     szincsere(2);
-    srand(static_cast<unsigned>(time(nullptr)));
+    srand(vx_clockSeed());
     const int pictureChoice = rand();
 
     const vxStartArgs args = vx_parseArguments(argc, argv);

@@ -28,7 +28,6 @@
 #include "world/world_state.h"
 
 // ---- globals -----------------------------------------------------------------------
-double (*vx_frameClock)() = jelenlegi_ido;
 void (*vx_frameTrace)(const char* step) = nullptr;
 
 // ---- local helpers -----------------------------------------------------------------
@@ -93,7 +92,7 @@ void vx_measureFrameRate() {
     const uint32_t k = idofpsszamit++;
     if (k > n) {
         idofpsszamit = 0;
-        mostido = vx_frameClock();
+        mostido = jelenlegi_ido();  // the engine's one clock
         if (regiido < 1.0) regiido = mostido - 0.2;  // first measurement of the run
         if (mostido - regiido != 0.0) {
             fps = (n + 1) / (mostido - regiido);
@@ -248,4 +247,5 @@ void BrvoMindentRenderel() {
         step("swap");
         glutSwapBuffers();
     }
+    vx_clockFrameDone();
 }

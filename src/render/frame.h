@@ -5,9 +5,6 @@
 // One whole engine frame. Not re-entrant.
 void BrvoMindentRenderel();
 
-// Clock of the frame-rate measurement, in seconds (jelenlegi_ido unless a
-// test puts a fake clock here).
-extern double (*vx_frameClock)();
 // When set, called with a step's name just before the frame runs that step.
 extern void (*vx_frameTrace)(const char* step);
 

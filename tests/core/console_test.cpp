@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/console.h"
+#include "render/frame.h"
+#include "render/render_state.h"
 #include "test_support.h"
 
 TEST(Console, ColourCodesOutsideTableWriteNothing) {
@@ -101,4 +105,50 @@ TEST(Clock, ReadingsKeepSubMillisecondResolution) {
 TEST(Clock, CueConversion) {
     EXPECT_DOUBLE_EQ(IdoAttszamit(2, 45), 165.0);
     EXPECT_DOUBLE_EQ(IdoAttszamit(0, 1.5f), 1.5);
+}
+
+// One clock: the time readings, the frame-rate measurement and the random
+// seed all follow a fake clock once it is installed, and a fake clock moves
+// only with the frames, so two runs from the same start agree exactly.
+TEST(Clock, FakeClockDrivesTimeFrameRateAndSeed) {
+    struct Run {
+        std::vector<double> readings;
+        double fps;
+        unsigned seed;
+        std::vector<int> draws;
+    };
+    auto run = [] {
+        Run r;
+        vx_useFakeClock(1234.5, 0.25);
+        r.seed = vx_clockSeed();
+        srand(r.seed);
+        for (int k = 0; k < 4; ++k) r.draws.push_back(rand());
+        idofpsszamit = 0;
+        regiido = 0.0;
+        for (int frame = 0; frame < 16; ++frame) {  // two measurements, 8 frames apart
+            r.readings.push_back(jelenlegi_ido());
+            vx_measureFrameRate();
+            vx_clockFrameDone();
+        }
+        r.fps = fps;
+        return r;
+    };
+    const Run a = run();
+    EXPECT_EQ(a.readings.front(), 1234.5);
+    EXPECT_EQ(a.readings.back(), 1234.5 + 15 * 0.25);
+    EXPECT_EQ(a.seed, 1234500u);
+    EXPECT_DOUBLE_EQ(a.fps, 7.0 / (8 * 0.25));  // 7/8 of the true 4 frames per second
+
+    const Run b = run();
+    EXPECT_EQ(b.readings, a.readings);
+    EXPECT_EQ(b.draws, a.draws);
+    EXPECT_EQ(b.fps, a.fps);
+
+    // The system clock again: it moves on its own, and frames do not move it.
+    vx_useSystemClock();
+    const double t0 = jelenlegi_ido();
+    usleep(2000);
+    const double t1 = jelenlegi_ido();
+    EXPECT_GT(t1, t0);
+    EXPECT_NE(t0, 1234.5 + 16 * 0.25);
 }

@@ -98,6 +98,7 @@ TEST(SpecialKeys, CodesOutsideTheTableChangeNothing) {
 
 TEST(SpecialKeys, F5LatchLastsUntilTheNextPass) {
     vxtest::ensureGLWindow();  // a pass draws a frame
+    vx_scriptStep = [] {};     // a script step that returns, not the show
     clearKeys();
     GombMegnyom(5, 0, 0);
     GombElenged(5, 0, 0);

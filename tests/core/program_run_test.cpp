@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -351,6 +352,53 @@ TEST(Program, ConsoleLinesReachAFileBeforeTheProgramEnds) {
     EXPECT_NE(text.find("\ng_Int: GL_ARB_MULTITEXTURE "), std::string::npos) << text;
     // whole lines only: nothing is left in a buffer half written
     EXPECT_EQ(text.back(), '\n') << text;
+}
+
+// Waits until the program opens the file `name` in the watched folder; false
+// when it has not within the time limit.
+bool waitForOpen(int watch, const std::string& name, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    alignas(inotify_event) char buf[4096];
+    while (std::chrono::steady_clock::now() < end) {
+        pollfd p = {watch, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        const ssize_t n = read(watch, buf, sizeof buf);
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+            if (e->len > 0 && name == e->name) return true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        }
+    }
+    return false;
+}
+
+// Esc while the show plays ends the program with status 0. The show has
+// begun once it looks for its music "kavrel" (the loading stage plays
+// another file), which a watch on the music folder sees.
+TEST(Program, EscapeDuringTheShowEndsItWithStatusZero) {
+    PrivateX x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    ProgramTree t;
+    t.tree.write("DATA/aud/kavrel.ogg", "not music: only looked for");
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, t.tree.path("DATA/aud").c_str(), IN_OPEN), 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // the music is looked for only where audio opens
+
+    const std::string out = t.tree.path("INFO/out.txt");
+    pid_t pid = spawn({t.exe}, x.display(), out);
+    const bool showing = waitForOpen(watch, "kavrel.ogg", 120);
+    close(watch);
+    if (!showing) {
+        stop(pid);
+        FAIL() << "the show never began: " << vxtest::readFile(out);
+    }
+    EXPECT_EQ(waitFor(pid, 1.0), -1) << "the show ended by itself";
+    xdotool(x.display(), {"key", "Escape"}, t.tree.path("INFO/tool.txt"));
+    const int status = waitFor(pid, 10);
+    if (status == -1) stop(pid);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(vxtest::plainText(vxtest::readFile(out)).find("e_Int: Program lez\xe1r\xe1sa..."), std::string::npos);
 }
 
 TEST(Program, NoDisplayEndsWithAnError) {

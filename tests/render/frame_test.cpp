@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/console.h"
 #include "core/core_globals.h"
 #include "render/frame.h"
 #include "render/render_state.h"
@@ -47,7 +48,7 @@ protected:
         felbontasx = 800;
         felbontasy = 600;
         RENDERELESPRECIZITAS = 1024;
-        vx_frameClock = fakeClock;
+        vx_clockSource = fakeClock;
         fakeNow = 100.0;
     }
 };
@@ -57,7 +58,7 @@ protected:
 // ---- frame-rate measurement -------------------------------------------------------
 
 TEST(FrameRate, FirstMeasurementOnEighthFrameGives35) {
-    vx_frameClock = fakeClock;
+    vx_clockSource = fakeClock;
     fakeNow = 100.0;
     measure(7);
     EXPECT_EQ(clockReads, 0) << "the clock is read only on measuring frames";
@@ -79,7 +80,7 @@ TEST(FrameRate, FirstMeasurementOnEighthFrameGives35) {
 }
 
 TEST(FrameRate, ZeroIntervalKeepsFps) {
-    vx_frameClock = fakeClock;
+    vx_clockSource = fakeClock;
     fakeNow = 100.0;
     measure(8);
     ASSERT_NEAR(fps, 35.0, 1e-9);
@@ -90,7 +91,7 @@ TEST(FrameRate, ZeroIntervalKeepsFps) {
 }
 
 TEST(FrameRate, CountLimitZeroCountsAsOne) {
-    vx_frameClock = fakeClock;
+    vx_clockSource = fakeClock;
     fakeNow = 50.0;
     ennyitvarfpsszamelott = 0;
     measure(2);

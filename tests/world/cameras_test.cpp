@@ -413,6 +413,7 @@ TEST(FreeCamera, MouseAndKeysThroughThePerFrameFunction) {
     felbontasx = 800;
     felbontasy = 600;
     vx_warpPointer = noWarp;
+    vx_scriptStep = [] {};  // a script step that returns, not the show
     ASSERT_EQ(diagcamera, 1) << "the free camera is the one that runs as built";
 
     // A general-camera glide is set up but must not run while the free

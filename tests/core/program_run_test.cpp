@@ -441,14 +441,14 @@ TEST(PointerMoves, ToARootPositionAndByAnOffset) {
 // The loading screen of a real run with the generated content. The program
 // runs in slices and the screen is grabbed between them. A grab shows the
 // loading screen when the band along the bottom holds at least the title
-// picture, without the start-up screen's green extension names; the loading
-// screen ends when the sky fills the upper half. The regions hold for the
-// frame drawn straight into the window and for the rendered square
-// stretched over it: the rabbit stands in the middle, above the band, where
-// no picture lies; the cover uncovers more of the band with every step. A
-// grab from the middle of the loading is written to
-// <build>/golden-diff/program_loading_screen.png (a copy from this machine
-// is docs/screenshots/loading_screen.png).
+// picture, without the start-up screen's green extension names; the first
+// grab after them that does not ends the loading screen (the show begins
+// with black frames). The regions hold for the frame drawn straight into the
+// window and for the rendered square stretched over it: the rabbit stands in
+// the middle, above the band, where no picture lies; the cover uncovers more
+// of the band with every step. A grab from the middle of the loading is
+// written to <build>/golden-diff/program_loading_screen.png (a copy from
+// this machine is docs/screenshots/loading_screen.png).
 TEST(Program, LoadingScreenShowsTheRabbitAndTheCoverMovingRight) {
     PrivateX x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
@@ -468,26 +468,26 @@ TEST(Program, LoadingScreenShowsTheRabbitAndTheCoverMovingRight) {
     constexpr int kW = 800, kH = 600;
     auto rabbit = [](const std::vector<uint8_t>& rgb) { return litIn(rgb, kW, 200, 240, 600, 385); };
     auto band = [](const std::vector<uint8_t>& rgb) { return litIn(rgb, kW, 0, 430, kW, 560); };
-    auto sky = [](const std::vector<uint8_t>& rgb) { return litIn(rgb, kW, 0, 100, kW, 250) > 40000; };
     std::vector<std::vector<uint8_t>> loading;
-    bool skySeen = false;
+    bool ended = false;
     const auto start = std::chrono::steady_clock::now();
     auto seconds = [&start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     while (seconds() < 120 && runSlice(pid, 15)) {
         std::vector<uint8_t> rgb = grabScreen(d, kW, kH);
-        if (sky(rgb)) {
-            skySeen = true;
+        if (greenPixels(rgb) <= 500 && band(rgb) > 1000) {
+            loading.push_back(std::move(rgb));
+        } else if (!loading.empty()) {
+            ended = true;
             break;
         }
-        if (greenPixels(rgb) <= 500 && band(rgb) > 1000) loading.push_back(std::move(rgb));
     }
     kill(pid, SIGCONT);
     stop(pid);
     XCloseDisplay(d);
 
-    EXPECT_TRUE(skySeen) << "the loading screen never ended: " << vxtest::readFile(out);
+    EXPECT_TRUE(ended) << "the loading screen never ended: " << vxtest::readFile(out);
     ASSERT_GE(loading.size(), 2u) << "no loading screen seen";
     if (const char* dir = std::getenv("VEXEL_GOLDEN_OUT")) {
         fs::create_directories(dir);

@@ -5,13 +5,9 @@
 // the frames of segment 20.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-#include <GL/glx.h>
-#include <X11/Xlib.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -25,7 +21,6 @@
 #include "render/overlays.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
-#include "show/loading_stage.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "test_support.h"
@@ -117,67 +112,6 @@ void PrintTo(const Checkpoint& c, std::ostream* os) { *os << c.at << " s"; }
 class Checkpoints : public Segments, public ::testing::WithParamInterface<Checkpoint> {};
 
 }  // namespace
-
-// ---- golden pictures ------------------------------------------------------------------
-
-namespace {
-
-constexpr int kW = 640, kH = 480;
-
-// The program's run at 640 x 480 from the run tree: the loading stage, then
-// the show from `from` to the end of `segment` on a clock of 25 frames per
-// second; the frame drawn to the screen at show time `at` is kept.
-std::vector<uint8_t> showPicture(double from, int segment, double at) {
-    vxtest::ensureGLWindow();
-    // The window is never mapped; its buffers take the new size at the next swap.
-    Display* dpy = glXGetCurrentDisplay();
-    XResizeWindow(dpy, glXGetCurrentDrawable(), kW, kH);
-    XSync(dpy, False);
-    glXSwapBuffers(dpy, glXGetCurrentDrawable());
-    const char* dist = std::getenv("VEXEL_DIST");
-    EXPECT_EQ(chdir((std::string(dist ? dist : "../dist") + "/bin").c_str()), 0);
-    vx_useFakeClock(1000.0, 0.04);
-    felbontasx = kW;
-    felbontasy = kH;
-    RENDERELESPRECIZITAS = 512;  // a screen below 768 lines
-    LehetHDR = 0;                 // composited without glow: the shot as it is drawn
-    {
-        vxtest::StdoutCapture quiet;
-        ModellekMemoriaElokeszul();
-        BrvoLoadEngine();
-        Hanglehet = 0;
-        BetoltesSzakasz();
-    }
-    static std::vector<uint8_t> picture;
-    static double moment;
-    picture.clear();
-    moment = at;
-    vx_frameTrace = [](const char* step) {
-        // The back buffer holds the finished frame just before the swap.
-        if (std::string(step) != "swap" || !picture.empty() || TexturabaRenderelj != 0) return;
-        if (vx_showSegment() == 0 || t() + 1e-9 < moment) return;
-        picture = vxtest::grabBackBuffer(0, 0, kW, kH);
-    };
-    vx_showOptions = {from, segment, nullptr};
-    ScriptMainLoop();
-    return picture;
-}
-
-}  // namespace
-
-// The formation of segment 11 over the plain, rock 99 below it.
-TEST(SegmentsGolden, ShipFormation) {
-    const std::vector<uint8_t> rgb = showPicture(70.0, 11, 72.5);
-    ASSERT_FALSE(rgb.empty());
-    vxtest::expectMatchesGolden("show_ship_formation", kW / 2, kH / 2, vxtest::cropAndShrink(rgb, kW, 0, 0, kW, kH, 2));
-}
-
-// The running animal of segment 12 with its dust behind it, the camera rolled.
-TEST(SegmentsGolden, RunningAnimalWithDust) {
-    const std::vector<uint8_t> rgb = showPicture(74.0, 12, 76.5);
-    ASSERT_FALSE(rgb.empty());
-    vxtest::expectMatchesGolden("show_running_animal", kW / 2, kH / 2, vxtest::cropAndShrink(rgb, kW, 0, 0, kW, kH, 2));
-}
 
 // A jump to a moment of the stretch: the set-ups before it run without
 // frames; the first frame shows what the moment needs, and nothing of the

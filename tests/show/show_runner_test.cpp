@@ -26,6 +26,7 @@
 #include "render/overlays.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
+#include "show/show_pictures.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "test_support.h"
@@ -250,7 +251,7 @@ TEST_F(Show, TitleEmittersAreLaidOutMovedAndDeleted) {
             deleted = true;
             for (uint32_t m = 1; m <= 383; ++m) EXPECT_EQ(Reszecskeki[m], 0) << m;
             EXPECT_EQ(ygravitacio, -0.3f);
-            EXPECT_EQ(AtfedesekInfS[30][0], 0);
+            EXPECT_EQ(overlayPicture(30), VX_CREDIT_IMAGES[2]) << "the title picture gave way to credit image 3";
         }
     };
     ScriptMainLoop();

@@ -1,13 +1,25 @@
 // Segments 6 to 26 on a fake clock that moves a fixed step with every frame:
 // the state at three moments of the stretch, the ship that finds its height
 // on its first frame, the shaking look-at point, the camera hung on the ships
-// with phases that start at one step, and the fade to black that belongs to
-// the frames of segment 20.
+// with phases that start at one step, the fade to black that belongs to the
+// frames of segment 20, and golden pictures of the formation and of the
+// running animal played from the run tree after the loading stage.
+//
+// Regenerating the golden pictures after an intended change (from the source
+// tree, after a build), in one command:
+//   VEXEL_UPDATE_GOLDEN=1 VEXEL_FIXTURES=$PWD/tests/fixtures VEXEL_DIST=$PWD/build/dist xvfb-run -a -s "-screen 0 800x600x24" build/tests/test_show_segments_06_26_test --gtest_filter='SegmentsGolden.*'
+// rewrites tests/fixtures/golden/show_ship_formation.png and
+// show_running_animal.png; look at them before committing.
 #include <gtest/gtest.h>
 
+#include <GL/glew.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -21,6 +33,7 @@
 #include "render/overlays.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
+#include "show/loading_stage.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "test_support.h"
@@ -297,4 +310,65 @@ TEST_F(Segments, FadeToBlackOnlyWithFramesOfSegment20) {
         }
         EXPECT_EQ(renderelesszinerlesz, 1.0f) << "segment 21 brings the picture back";
     }
+}
+
+// ---- golden pictures ------------------------------------------------------------------
+
+namespace {
+
+constexpr int kW = 640, kH = 480;
+
+// The program's run at 640 x 480 from the run tree: the loading stage, then
+// the show from `from` to the end of `segment` on a clock of 25 frames per
+// second; the frame drawn to the screen at show time `at` is kept.
+std::vector<uint8_t> showPicture(double from, int segment, double at) {
+    vxtest::ensureGLWindow();
+    // The window is never mapped; its buffers take the new size at the next swap.
+    Display* dpy = glXGetCurrentDisplay();
+    XResizeWindow(dpy, glXGetCurrentDrawable(), kW, kH);
+    XSync(dpy, False);
+    glXSwapBuffers(dpy, glXGetCurrentDrawable());
+    const char* dist = std::getenv("VEXEL_DIST");
+    EXPECT_EQ(chdir((std::string(dist ? dist : "../dist") + "/bin").c_str()), 0);
+    vx_useFakeClock(1000.0, 0.04);
+    felbontasx = kW;
+    felbontasy = kH;
+    RENDERELESPRECIZITAS = 512;  // a screen below 768 lines
+    LehetHDR = 0;                 // composited without glow: the shot as it is drawn
+    {
+        vxtest::StdoutCapture quiet;
+        ModellekMemoriaElokeszul();
+        BrvoLoadEngine();
+        Hanglehet = 0;
+        BetoltesSzakasz();
+    }
+    static std::vector<uint8_t> picture;
+    static double moment;
+    picture.clear();
+    moment = at;
+    vx_frameTrace = [](const char* step) {
+        // The back buffer holds the finished frame just before the swap.
+        if (std::string(step) != "swap" || !picture.empty() || TexturabaRenderelj != 0) return;
+        if (vx_showSegment() == 0 || t() + 1e-9 < moment) return;
+        picture = vxtest::grabBackBuffer(0, 0, kW, kH);
+    };
+    vx_showOptions = {from, segment, nullptr};
+    ScriptMainLoop();
+    return picture;
+}
+
+}  // namespace
+
+// The formation of segment 11 over the plain, rock 99 below it.
+TEST(SegmentsGolden, ShipFormation) {
+    const std::vector<uint8_t> rgb = showPicture(70.0, 11, 72.5);
+    ASSERT_FALSE(rgb.empty());
+    vxtest::expectMatchesGolden("show_ship_formation", kW / 2, kH / 2, vxtest::cropAndShrink(rgb, kW, 0, 0, kW, kH, 2));
+}
+
+// The running animal of segment 12 with its dust behind it, the camera rolled.
+TEST(SegmentsGolden, RunningAnimalWithDust) {
+    const std::vector<uint8_t> rgb = showPicture(74.0, 12, 76.5);
+    ASSERT_FALSE(rgb.empty());
+    vxtest::expectMatchesGolden("show_running_animal", kW / 2, kH / 2, vxtest::cropAndShrink(rgb, kW, 0, 0, kW, kH, 2));
 }

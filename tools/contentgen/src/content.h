@@ -29,6 +29,16 @@ struct SheetEntry {
     SheetView view = SheetView();
 };
 
+// The engine draws the 3-D scene into a texture and composites it over the
+// screen twice, added, with the glow of the last frames on top: at the show's
+// tint of 1 a pixel reaches the screen at about 2.5 to 3 times its rendered
+// value. Scene textures are therefore written at this fraction of the
+// brightness they are painted with, so the finished frame shows them at
+// about their painted colour instead of white. Overlays are drawn after the
+// composite and particles should burn brighter than the scene: neither is
+// scaled.
+inline constexpr float kSceneExposure = 0.55f;
+
 // Output tree and bookkeeping shared by the groups.
 struct Output {
     std::string data;  // the DATA folder
@@ -40,6 +50,9 @@ struct Output {
     // Writers that record failures and add pictures to the sheet. `rel` is
     // relative to the DATA folder, e.g. "tex/feher.tga".
     void tga(const std::string& rel, const Image& img, const SheetView& view = SheetView());
+    // A texture of the 3-D scene (model, ground, sky, water): written at
+    // kSceneExposure of its painted brightness, shown on the sheet as painted.
+    void sceneTga(const std::string& rel, const Image& img);
     void bmpAlpha(const std::string& rel, const Image& img, const Plane& alpha, const SheetView& view = SheetView());
     void glm(const std::string& rel, const GlmModel& m);
     void animated(const std::string& rel, const GlmModel& base, const std::vector<GlmModel>& frames);

@@ -312,7 +312,7 @@ RigPose standPose(const Beast& bb, float graze, float a) {
 
 void generateAnimals(Output& out, std::vector<ModelRecord>& records) {
     Beast bb = buildBeast();
-    out.tga("tex/allat.tga", coatTexture());
+    out.sceneTga("tex/allat.tga", coatTexture());
     // A smooth body of about a thousand triangles seen from ten units: no
     // outline (it would ink every edge).
     const std::vector<std::string> look = {"nincskorvonal"};

@@ -347,8 +347,8 @@ Image handsTexture() {
 void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
     Build hb = heroBuild();
     Person hero = buildPerson(hb, "hos");
-    out.tga("tex/hos.tga", clothesTexture(hb, kHeroColours, 101));
-    out.tga("tex/hos_arc.tga", faceTexture(kHeroColours, 103));
+    out.sceneTga("tex/hos.tga", clothesTexture(hb, kHeroColours, 101));
+    out.sceneTga("tex/hos_arc.tga", faceTexture(kHeroColours, 103));
     // People are smooth and seen from afar as well as close by: an outline
     // on every triangle edge would ink them over, so they keep only the
     // cel shading.
@@ -417,8 +417,8 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
         const std::string prefix = both ? "csiporetett" : "fegyemel";
         Sailor s = buildSailor(prefix);
         Person& p = s.p;
-        out.tga("tex/" + prefix + ".tga", clothesTexture(p.b, both ? kSailorTeal : kSailorOchre, 200 + v, 256));
-        out.tga("tex/" + prefix + "_arc.tga", faceTexture(both ? kSailorTeal : kSailorOchre, 210 + v, 256));
+        out.sceneTga("tex/" + prefix + ".tga", clothesTexture(p.b, both ? kSailorTeal : kSailorOchre, 200 + v, 256));
+        out.sceneTga("tex/" + prefix + "_arc.tga", faceTexture(both ? kSailorTeal : kSailorOchre, 210 + v, 256));
         RigPose rest = hangPose(s, 0, both);
         float k = p.b.headR / 6.3f;
         V3 tip = v3(0, -p.b.handLen * 0.6f, 0);
@@ -461,8 +461,8 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
     {
         Build b = thinBuild(60);
         Person p = buildPerson(b, "hadonaszik");
-        out.tga("tex/hadonaszik.tga", clothesTexture(b, kWaverColours, 301, 256));
-        out.tga("tex/hadonaszik_arc.tga", faceTexture(kWaverColours, 302, 256));
+        out.sceneTga("tex/hadonaszik.tga", clothesTexture(b, kWaverColours, 301, 256));
+        out.sceneTga("tex/hadonaszik_arc.tga", faceTexture(kWaverColours, 302, 256));
         ModelRecord r;
         r.file = "hadonaszik.glm";
         r.base = p.rig.model(wavePose(p, 0), look);
@@ -472,8 +472,8 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
     {
         Build b = thinBuild(68);
         Person p = buildPerson(b, "hadonaszika");
-        out.tga("tex/hadonaszika.tga", clothesTexture(b, kReacherColours, 311, 256));
-        out.tga("tex/hadonaszika_arc.tga", faceTexture(kReacherColours, 312, 256));
+        out.sceneTga("tex/hadonaszika.tga", clothesTexture(b, kReacherColours, 311, 256));
+        out.sceneTga("tex/hadonaszika_arc.tga", faceTexture(kReacherColours, 312, 256));
         ModelRecord r;
         r.file = "hadonaszika.glm";
         r.base = p.rig.model(reachPose(p), look);
@@ -481,7 +481,7 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
     }
     // the hands reaching down
     {
-        out.tga("tex/kezei.tga", handsTexture());
+        out.sceneTga("tex/kezei.tga", handsTexture());
         ModelRecord r;
         r.file = "kezei.glm";
         r.base = handsModel();
@@ -493,8 +493,8 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
         Build b = Build{}.scaled(4.0f / 96);
         b.hem = b.ankle + 0.15f;
         Person p = buildPerson(b, "elilyen");
-        out.tga("tex/elilyen.tga", clothesTexture(b, kBelowColours, 401));
-        out.tga("tex/elilyen_arc.tga", faceTexture(kBelowColours, 402));
+        out.sceneTga("tex/elilyen.tga", clothesTexture(b, kBelowColours, 401));
+        out.sceneTga("tex/elilyen_arc.tga", faceTexture(kBelowColours, 402));
         ModelRecord r;
         r.file = "elilyen.glm";
         r.base = p.rig.model(openArmsPose(p), look);

@@ -67,7 +67,7 @@ void generateEngineFiles(Output& out) {
 
     out.tga("tex/fekete.tga", Image(16, 16, Color{0, 0, 0}));
     out.tga("tex/feher.tga", Image(16, 16, Color{1, 1, 1}));
-    out.tga("engine/alaptalaj.tga", paintedGround(256, 17, hex(0xd2cbb8), 1.2f));
+    out.sceneTga("engine/alaptalaj.tga", paintedGround(256, 17, hex(0xd2cbb8), 1.2f));
 
     // boot logo: a thin ring and the word, dim, on black; the window
     // stretches it to 4:3, so the drawing is narrowed by 3/4

@@ -131,7 +131,7 @@ void generateLandscape(Output& out) {
         });
         Rng rng(4242);
         paintStrokes(g, rng, 900, 2.5f, 6.0f, 0.6f, 0.88f, 1.1f, 0.6f, 0.6f);
-        out.tga("tex/talaj91.tga", g);
+        out.sceneTga("tex/talaj91.tga", g);
     }
 
     // the dusk panorama, equirectangular: row 0 is the zenith
@@ -185,7 +185,7 @@ void generateLandscape(Output& out) {
                 c = mix(c, mix(hex(0x6e5684), hex(0x54436c), smoothstepf(near, 0.5f, v)), smoothstepf(near - edge, near + edge, v));
             return c;
         });
-        out.tga("tex/panor.tga", p);
+        out.sceneTga("tex/panor.tga", p);
     }
 }
 

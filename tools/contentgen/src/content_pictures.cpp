@@ -481,7 +481,7 @@ void greenSky(Output& out) {
         }
         return c;
     });
-    out.tga("tex/zoldes.tga", img);
+    out.sceneTga("tex/zoldes.tga", img);
 }
 
 // ---- the fire puff of the title letters -----------------------------------------------

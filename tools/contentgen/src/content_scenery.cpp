@@ -762,7 +762,7 @@ Image ribbonTexture() {
 
 void generateScenery(Output& out, std::vector<ModelRecord>& records) {
     {
-        out.tga("tex/hajo.tga", shipTexture());
+        out.sceneTga("tex/hajo.tga", shipTexture());
         ModelRecord r;
         r.file = "hajo_k.glm";
         r.base = shipModel();
@@ -771,7 +771,7 @@ void generateScenery(Output& out, std::vector<ModelRecord>& records) {
     }
     // rocks: 207 and 99 stand on one cell, so they are one composition
     // split in two; 208 a lone spire, 98 the needle the camera skims
-    out.tga("tex/szikla.tga", rockTexture(hex(0xf2d49a), hex(0xd8a866), hex(0x9a6a44), 721));
+    out.sceneTga("tex/szikla.tga", rockTexture(hex(0xf2d49a), hex(0xd8a866), hex(0x9a6a44), 721));
     auto rock = [&](const char* file, const Mesh& mesh) {
         ModelRecord r;
         r.file = file;
@@ -791,9 +791,9 @@ void generateScenery(Output& out, std::vector<ModelRecord>& records) {
                                  6, 0.1f, 741, kStrata));
     // the hall
     {
-        out.tga("tex/terem_padlo.tga", mosaicTexture());
-        out.tga("tex/terem_lap.tga", slabTexture());
-        out.tga("tex/terem_ko.tga", hallStoneTexture());
+        out.sceneTga("tex/terem_padlo.tga", mosaicTexture());
+        out.sceneTga("tex/terem_lap.tga", slabTexture());
+        out.sceneTga("tex/terem_ko.tga", hallStoneTexture());
         ModelRecord r;
         r.file = "terem.glm";
         r.base = hallModel();
@@ -803,7 +803,7 @@ void generateScenery(Output& out, std::vector<ModelRecord>& records) {
     // into 30 limbs, each closed by a degenerate triangle because the cloth
     // wave leaves a limb's last triangle where it was
     {
-        out.tga("tex/szalag.tga", ribbonTexture());
+        out.sceneTga("tex/szalag.tga", ribbonTexture());
         const std::vector<std::string> soft = {"nincskorvonal"};
         ModelRecord a;
         a.file = "szalagcs.glm";
@@ -833,9 +833,9 @@ void generateScenery(Output& out, std::vector<ModelRecord>& records) {
     }
     // the castle on its crag
     {
-        out.tga("tex/kastely_fal.tga", wallTexture());
-        out.tga("tex/kastely_teto.tga", roofTexture());
-        out.tga("tex/kastely_fu.tga", grassTexture());
+        out.sceneTga("tex/kastely_fal.tga", wallTexture());
+        out.sceneTga("tex/kastely_teto.tga", roofTexture());
+        out.sceneTga("tex/kastely_fu.tga", grassTexture());
         ModelRecord r;
         r.file = "kastely.glm";
         r.base = castleModel();

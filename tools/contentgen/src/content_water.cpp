@@ -63,7 +63,7 @@ static Image waterFrame(int f) {
 // ---- public ------------------------------------------------------------
 
 void generateWaterFrames(Output& out) {
-    for (int f = 0; f < kWaterFrames; ++f) out.tga("tex/viz_fr" + std::to_string(f + 1) + ".tga", waterFrame(f));
+    for (int f = 0; f < kWaterFrames; ++f) out.sceneTga("tex/viz_fr" + std::to_string(f + 1) + ".tga", waterFrame(f));
 }
 
 // Height byte of the test level's cell (x, z): rising by 10 a column and 4 a row.

@@ -28,6 +28,13 @@ void Output::tga(const std::string& rel, const Image& img, const SheetView& view
     sheet.push_back({rel.substr(rel.rfind('/') + 1), forSheet(img), Plane(), view});
 }
 
+void Output::sceneTga(const std::string& rel, const Image& img) {
+    Image dim = img;
+    for (Color& c : dim.px) c = c * kSceneExposure;
+    check(writeTGA(path(rel), dim), rel);
+    sheet.push_back({rel.substr(rel.rfind('/') + 1), forSheet(img), Plane(), SheetView()});
+}
+
 void Output::bmpAlpha(const std::string& rel, const Image& img, const Plane& alpha, const SheetView& view) {
     check(writeBMPWithAlpha(path(rel), img, alpha), rel);
     sheet.push_back({rel.substr(rel.rfind('/') + 1), forSheet(img), alpha, view});

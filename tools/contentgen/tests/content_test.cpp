@@ -2,6 +2,7 @@
 // constraints cell by cell, picture sizes and kinds, the sky pieces, the
 // mascot and its frames, the loading music, and the contact sheet.
 #include "audio.h"
+#include "content.h"
 #include "mini_readers.h"
 
 #include <gtest/gtest.h>
@@ -112,11 +113,12 @@ TEST(Content, GroundTexturesTileWithoutSeams) {
         EXPECT_LE(acrossX, inside * 1.5 + p.w) << f;
         EXPECT_LE(acrossY, inside * 1.5 + p.w) << f;
         if (!c.grey200) continue;
-        // the general ground: light detail around a grey of about 200
+        // the general ground: light detail around a grey of about 200, written
+        // at the scene exposure
         double mean = 0;
         for (size_t i = 1; i < p.rgb.size(); i += 3) mean += p.rgb[i];
         mean /= p.rgb.size() / 3;
-        EXPECT_NEAR(mean, 200, 25) << f;
+        EXPECT_NEAR(mean, 200 * cg::kSceneExposure, 25 * cg::kSceneExposure) << f;
     }
 }
 

@@ -2,6 +2,7 @@
 // shapes, loops that close on the base, textures that exist and are of a
 // size the engine takes, the waving ribbon cut into limbs, and the hall's
 // fine floor where it breaks.
+#include "content.h"
 #include "mini_readers.h"
 
 #include <gtest/gtest.h>
@@ -83,10 +84,11 @@ TEST(ShowModels, EveryTextureTheyNameExistsInASizeTheEngineTakes) {
         if (n != "fekete.tga") {
             EXPECT_GE(p.w, 256) << n;
             EXPECT_LE(p.w, 512) << n;
-            // bright enough for a light ramp that multiplies by at most 0.8
+            // bright enough for a light ramp that multiplies by at most 0.8,
+            // written at the scene exposure
             double sum = 0;
             for (uint8_t v : p.rgb) sum += v;
-            EXPECT_GT(sum / p.rgb.size(), 70) << n;
+            EXPECT_GT(sum / p.rgb.size(), 70 * cg::kSceneExposure) << n;
         }
     }
 }

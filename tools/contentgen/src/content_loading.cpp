@@ -168,8 +168,10 @@ void generateLoadingScreen(Output& out) {
     for (int k = 1; k <= 8; ++k)
         frames.push_back(figureModel(r.fig, rabbitPose(r, k == 8 ? 0 : 2 * kPi * k / 8), look));
     out.animated("glm/nyuf.glm", base, frames);
-    out.sceneTga("tex/nyuf_bunda.tga", furTexture());
-    out.sceneTga("tex/nyuf_reszek.tga", partsTexture());
+    // The mascot stands alone on black under the loading screen's tint: its
+    // textures keep their painted brightness, so it reads white, not grey.
+    out.tga("tex/nyuf_bunda.tga", furTexture());
+    out.tga("tex/nyuf_reszek.tga", partsTexture());
 
     // nyulbazmeg: a rabbit in the moon, on black (drawn additively, 4:3
     // stretch, so circles are drawn 3/4 as wide)

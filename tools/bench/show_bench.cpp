@@ -10,6 +10,8 @@
 //   --cores N      pin the process (and llvmpipe's threads) to N processors
 //   --step S       fake-clock seconds per engine frame (default 1/60)
 //   --segments A-B play segments A..B only (the earlier set-ups run frameless)
+//   --steps        also time each traced step of the frame, with a GL finish
+//                  at each (slower frames; shows where a frame's time goes)
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
@@ -70,10 +72,28 @@ double sinceProcessStart() {
     return boot.tv_sec + boot.tv_nsec * 1e-9 - static_cast<double>(startTicks) / sysconf(_SC_CLK_TCK);
 }
 
+// Resident memory now, in MB (a read of /proc/self/statm).
+double residentNow() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1048576.0);
+}
+
+// Processor time of the whole process (all threads), seconds.
+double processorTime() {
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_utime.tv_usec * 1e-6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec * 1e-6;
+}
+
 struct Options {
     int cores = 0;
     double step = 1.0 / 60.0;
     int first = 1, last = VX_SHOW_SEGMENTS;
+    bool steps = false;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -86,6 +106,8 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (a == "--step" && v) {
             o.step = std::atof(v);
             ++i;
+        } else if (a == "--steps") {
+            o.steps = true;
         } else if (a == "--segments" && v) {
             if (std::sscanf(v, "%d-%d", &o.first, &o.last) != 2) return false;
             ++i;
@@ -117,21 +139,54 @@ bool pinToCores(int n) {
 // A frame is a picture shown: the time from one buffer swap to the next, with
 // the show's own steps, set-ups and any render-to-texture pass in between.
 std::vector<double> frameMs[VX_SHOW_SEGMENTS + 1];  // per segment; 0 = pre-roll
+double residentMB[VX_SHOW_SEGMENTS + 1];             // resident memory at its last frame
 double lastSwap = 0.0;
 int firstSegment = 1;            // the first segment played
 double firstShowFrameAt = -1.0;  // process time of its first swap
 double showStart = 0.0, showEnd = 0.0;
 
+// With --steps: time from each traced step to the next, by step name, over
+// the whole run (the show's own steps count with the step before them).
+bool timeSteps = false;
+struct StepTime {
+    const char* name;
+    double ms;
+};
+std::vector<StepTime> stepTimes;
+const char* currentStep = nullptr;
+double stepStart = 0.0;
+
+void timeStep(const char* step) {
+    glFinish();
+    const double t = now();
+    if (currentStep) {
+        auto it = std::find_if(stepTimes.begin(), stepTimes.end(),
+                               [](const StepTime& s) { return std::strcmp(s.name, currentStep) == 0; });
+        if (it == stepTimes.end()) stepTimes.push_back({currentStep, 0.0});
+        else it->ms += (t - stepStart) * 1e3;
+    }
+    currentStep = step;
+    stepStart = t;
+}
+
 void trace(const char* step) {
+    if (timeSteps) timeStep(step);
     if (std::strcmp(step, "swap") != 0) return;
     const double t = now();
     const int seg = vx_showSegment();
-    if (lastSwap > 0.0 && seg >= 0 && seg <= VX_SHOW_SEGMENTS) frameMs[seg].push_back((t - lastSwap) * 1e3);
+    if (lastSwap > 0.0 && seg >= 0 && seg <= VX_SHOW_SEGMENTS) {
+        frameMs[seg].push_back((t - lastSwap) * 1e3);
+        residentMB[seg] = residentNow();
+    }
     if (seg >= firstSegment && firstShowFrameAt < 0.0) firstShowFrameAt = sinceProcessStart();
     lastSwap = t;
 }
 
-void showEnded() { showEnd = now(); }
+double showStartCpu = 0.0, showEndCpu = 0.0;
+void showEnded() {
+    showEnd = now();
+    showEndCpu = processorTime();
+}
 
 struct Figures {
     size_t frames = 0;
@@ -148,12 +203,14 @@ Figures figures(std::vector<double> v) {
     return f;
 }
 
-void printRow(const char* label, const Figures& f) {
+void printRow(const char* label, const Figures& f, double mb = 0.0) {
     if (f.frames == 0) {
         std::printf("%-14s %7s\n", label, "0");
         return;
     }
-    std::printf("%-14s %7zu %9.2f %9.2f %9.1f\n", label, f.frames, f.median, f.p95, 1e3 / f.median);
+    std::printf("%-14s %7zu %9.2f %9.2f %9.1f", label, f.frames, f.median, f.p95, 1e3 / f.median);
+    if (mb > 0.0) std::printf(" %9.0f", mb);
+    std::printf("\n");
 }
 
 // The same window cleared and swapped, nothing else: what a frame costs the
@@ -243,10 +300,12 @@ int main(int argc, char** argv) {
     BetoltesSzakasz();
 
     firstSegment = o.first;
+    timeSteps = o.steps;
     vx_frameTrace = trace;
     const double startAt = o.first > 1 ? VX_SHOW_TIMELINE[o.first - 2].end : 0.0;
     vx_showOptions = {startAt, o.last, showEnded};
     showStart = now();
+    showStartCpu = processorTime();
     ScriptMainLoop();
     vx_frameTrace = nullptr;
     const Figures bare = bareFrames(200);
@@ -263,7 +322,7 @@ int main(int argc, char** argv) {
     std::printf("segments %d-%d, fake clock %.4f s a frame, %s processors%s%s, load average %.2f at start\n",
                 o.first, o.last, o.step, o.cores ? std::to_string(o.cores).c_str() : "all",
                 lp ? ", LP_NUM_THREADS=" : "", lp ? lp : "", load);
-    std::printf("\n%-14s %7s %9s %9s %9s\n", "segment", "frames", "median ms", "p95 ms", "fps");
+    std::printf("\n%-14s %7s %9s %9s %9s %9s\n", "segment", "frames", "median ms", "p95 ms", "fps", "RSS MB");
 
     std::vector<double> all;
     int slowest = 0;
@@ -272,7 +331,7 @@ int main(int argc, char** argv) {
         const Figures f = figures(frameMs[seg]);
         char label[32];
         std::snprintf(label, sizeof label, "%2d  to %6.1f", seg, VX_SHOW_TIMELINE[seg - 1].end);
-        printRow(label, f);
+        printRow(label, f, residentMB[seg]);
         all.insert(all.end(), frameMs[seg].begin(), frameMs[seg].end());
         if (f.frames && f.median > slowestMedian) {
             slowestMedian = f.median;
@@ -295,10 +354,21 @@ int main(int argc, char** argv) {
     printRow("all", figures(all));
     printRow("bare frame", bare);
 
+    if (o.steps) {
+        double total = 0.0;
+        for (const StepTime& st : stepTimes) total += st.ms;
+        std::sort(stepTimes.begin(), stepTimes.end(), [](const StepTime& a, const StepTime& b) { return a.ms > b.ms; });
+        std::printf("\n%-26s %10s %6s\n", "step (and what follows it)", "ms", "share");
+        for (const StepTime& st : stepTimes)
+            std::printf("%-26s %10.0f %5.1f%%\n", st.name, st.ms, total > 0 ? 100.0 * st.ms / total : 0.0);
+    }
+
     std::printf("\nslowest segment median  %.2f ms (%.1f fps), segment %d\n", slowestMedian,
                 slowestMedian > 0 ? 1e3 / slowestMedian : 0.0, slowest);
     std::printf("show wall time          %.1f s for %.1f s of show\n", showEnd - showStart,
                 VX_SHOW_TIMELINE[o.last - 1].end - startAt);
+    std::printf("processor time          %.2f ms a frame (all threads)\n",
+                all.empty() ? 0.0 : (showEndCpu - showStartCpu) * 1e3 / all.size());
     std::printf("start to first frame    %.3f s (segment %d)\n", firstShowFrameAt, o.first);
     std::printf("peak resident memory    %.1f MB\n", usage.ru_maxrss / 1024.0);
     return 0;

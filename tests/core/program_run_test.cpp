@@ -187,6 +187,17 @@ int greenPixels(const std::vector<uint8_t>& rgb) {
     return n;
 }
 
+// Pixels brighter than a dark grey in the rectangle [x0, x1) x [y0, y1).
+int litIn(const std::vector<uint8_t>& rgb, int w, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = &rgb[(static_cast<size_t>(y) * w + x) * 3];
+            if (p[0] > 40 || p[1] > 40 || p[2] > 40) ++n;
+        }
+    return n;
+}
+
 const std::string FAIL = " SIKERTELEN\a\ng_Int: A DEPTH_BUFFER, DOUBLE_BUFFER, RGBA sikertelen\n";
 
 }  // namespace
@@ -425,4 +436,66 @@ TEST(PointerMoves, ToARootPositionAndByAnOffset) {
     EgerMozgatRelativ(-105, 0);
     EXPECT_EQ(pointer(), std::make_pair(0, 193));
     XCloseDisplay(d);
+}
+
+// The loading screen of a real run with the generated content. The program
+// runs in slices and the screen is grabbed between them. A grab shows the
+// loading screen when the band along the bottom holds at least the title
+// picture, without the start-up screen's green extension names; the first
+// grab after them that does not ends the loading screen (the show begins
+// with black frames). The regions hold for the frame drawn straight into the
+// window and for the rendered square stretched over it: the rabbit stands in
+// the middle, above the band, where no picture lies; the cover uncovers more
+// of the band with every step. A grab from the middle of the loading is
+// written to <build>/golden-diff/program_loading_screen.png (a copy from
+// this machine is docs/screenshots/loading_screen.png).
+TEST(Program, LoadingScreenShowsTheRabbitAndTheCoverMovingRight) {
+    PrivateX x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    Display* d = XOpenDisplay(x.display().c_str());
+    ASSERT_NE(d, nullptr);
+    const char* dist = std::getenv("VEXEL_DIST");
+    ASSERT_NE(dist, nullptr);
+    vxtest::RunTree scratch;  // for the console text and xdotool's answers
+    const std::string out = scratch.path("INFO/out.txt");
+    pid_t pid = spawn({std::string(dist) + "/bin/vexel"}, x.display(), out);
+    const bool window = waitForWindow(x.display(), pid, scratch.path("INFO/tool.txt"));
+    kill(pid, SIGSTOP);
+    int status;
+    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(window) << vxtest::readFile(out);
+
+    constexpr int kW = 800, kH = 600;
+    auto rabbit = [](const std::vector<uint8_t>& rgb) { return litIn(rgb, kW, 200, 240, 600, 385); };
+    auto band = [](const std::vector<uint8_t>& rgb) { return litIn(rgb, kW, 0, 430, kW, 560); };
+    std::vector<std::vector<uint8_t>> loading;
+    bool ended = false;
+    const auto start = std::chrono::steady_clock::now();
+    auto seconds = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    while (seconds() < 120 && runSlice(pid, 15)) {
+        std::vector<uint8_t> rgb = grabScreen(d, kW, kH);
+        if (greenPixels(rgb) <= 500 && band(rgb) > 1000) {
+            loading.push_back(std::move(rgb));
+        } else if (!loading.empty()) {
+            ended = true;
+            break;
+        }
+    }
+    kill(pid, SIGCONT);
+    stop(pid);
+    XCloseDisplay(d);
+
+    EXPECT_TRUE(ended) << "the loading screen never ended: " << vxtest::readFile(out);
+    ASSERT_GE(loading.size(), 2u) << "no loading screen seen";
+    if (const char* dir = std::getenv("VEXEL_GOLDEN_OUT")) {
+        fs::create_directories(dir);
+        EXPECT_TRUE(vxtest::writePNG(std::string(dir) + "/program_loading_screen.png", kW, kH,
+                                     loading[loading.size() / 2]));
+    }
+    int withoutRabbit = 0;
+    for (const auto& grab : loading) withoutRabbit += rabbit(grab) <= 300;
+    EXPECT_EQ(withoutRabbit, 0) << "of " << loading.size() << " loading grabs";
+    EXPECT_GT(band(loading.back()), band(loading.front()) + 5000) << "the cover did not move right";
 }

@@ -121,23 +121,32 @@ void vx_pipBegin(ShowState& s) {
 void vx_pipEnd(const ShowState& s) { LehetHDR = s.pip.savedGlow; }
 
 // The frame only replaces level 0 of the target, so the texture is filtered
-// from level 0 alone; a file that did not load leaves the slot without a
-// texture, and the slot then gets an empty one of the target's size.
+// from level 0 alone. The inner pass copies the lower-left R x R pixels into
+// it, and the inset shows the target whole, so the target is R x R: a file of
+// another size (1024b.tga is made for 1024 targets; below 768 lines R is 512)
+// would leave most of the inset showing its own black picture. A file that
+// did not load leaves the slot without a texture, and the slot gets one.
 uint32_t vx_pipTarget(ShowState& s) {
     if (s.pip.targetSlot != 0) return s.pip.targetSlot;
     const uint32_t slot = ModellTexturaFelcachel("1024b.tga");
     if (slot == 0 || slot >= static_cast<uint32_t>(MAX_TEXTURA)) return 0;
-    if (texture[slot] == 0) {
-        const std::vector<unsigned char> black(static_cast<size_t>(kRenderTargetEdge) * kRenderTargetEdge * 3, 0);
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, kRenderTargetEdge, kRenderTargetEdge, 0, GL_RGB,
-                     GL_UNSIGNED_BYTE, black.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        texture[slot] = name;
-    } else {
+    const int edge = RENDERELESPRECIZITAS > 0 ? RENDERELESPRECIZITAS : kRenderTargetEdge;
+    GLint width = 0, height = 0;
+    if (texture[slot] != 0) {
         glBindTexture(GL_TEXTURE_2D, texture[slot]);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    }
+    if (texture[slot] == 0 || width != edge || height != edge) {
+        if (texture[slot] == 0) {
+            GLuint name = 0;
+            glGenTextures(1, &name);
+            texture[slot] = name;
+        }
+        const std::vector<unsigned char> black(static_cast<size_t>(edge) * edge * 3, 0);
+        glBindTexture(GL_TEXTURE_2D, texture[slot]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, edge, edge, 0, GL_RGB, GL_UNSIGNED_BYTE, black.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, 0);

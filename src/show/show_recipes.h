@@ -62,8 +62,9 @@ void vx_pipFrame(ShowState& s, const vxShot& inner, vxPipPass innerPass, const v
                  vxPipPass mainPass);
 // End of the passage: the saved glow permission comes back.
 void vx_pipEnd(const ShowState& s);
-// Texture slot the inner shot is rendered into (the slot of "1024b.tga",
-// given an empty texture of its own when the file did not load).
+// Texture slot the inner shot is rendered into: the slot of "1024b.tga",
+// holding an R x R texture (an empty one of that size when the file did not
+// load or has another size).
 uint32_t vx_pipTarget(ShowState& s);
 
 // Greeting logo cycle: the six logos created black in a row (overlays 50..55).

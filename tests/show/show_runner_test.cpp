@@ -26,6 +26,7 @@
 #include "render/overlays.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
+#include "show/show_pictures.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "test_support.h"
@@ -250,7 +251,7 @@ TEST_F(Show, TitleEmittersAreLaidOutMovedAndDeleted) {
             deleted = true;
             for (uint32_t m = 1; m <= 383; ++m) EXPECT_EQ(Reszecskeki[m], 0) << m;
             EXPECT_EQ(ygravitacio, -0.3f);
-            EXPECT_EQ(AtfedesekInfS[30][0], 0);
+            EXPECT_EQ(overlayPicture(30), VX_CREDIT_IMAGES[2]) << "the title picture gave way to credit image 3";
         }
     };
     ScriptMainLoop();
@@ -384,6 +385,48 @@ TEST_F(Show, PictureInPicturePassesAndTheirGlow) {
         glBindTexture(GL_TEXTURE_2D, 0);
         EXPECT_EQ(w, 1024) << c.label;
         EXPECT_EQ(minFilter, GL_LINEAR) << c.label;
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The target is as large as the inner pass's copy: a 1024 target file keeps
+// its picture with 1024 targets, and below 768 lines, where the targets are
+// 512, the slot is given an empty 512 x 512 texture, so that the inset, which
+// shows the target whole, shows the inner picture and not the file's black.
+TEST_F(Show, PictureInPictureTargetIsAsLargeAsTheCopy) {
+    // A 1024 x 1024 target file of one grey.
+    std::string tga(18, '\0');
+    tga[2] = 2;
+    tga[13] = tga[15] = 4;  // 1024
+    tga[16] = 24;
+    tga[17] = 0x20;
+    tga += std::string(1024 * 1024 * 3, '\x50');
+    tree_.write("DATA/tex/1024b.tga", tga);
+    struct Case {
+        int32_t R;
+        GLint edge;
+        uint8_t grey;
+    } cases[] = {{1024, 1024, 0x50}, {512, 512, 0}};  // in this order: the second replaces the picture
+    for (const Case& c : cases) {
+        RENDERELESPRECIZITAS = c.R;
+        ShowState s{};
+        const uint32_t slot = vx_pipTarget(s);
+        ASSERT_NE(slot, 0u);
+        EXPECT_STREQ(betoltottexturaknevei[slot], "1024b.tga");
+        glBindTexture(GL_TEXTURE_2D, texture[slot]);
+        GLint w = 0, h = 0, minFilter = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+        std::vector<uint8_t> px(static_cast<size_t>(w) * h * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+        glBindTexture(GL_TEXTURE_2D, 0);
+        EXPECT_EQ(w, c.edge) << "R " << c.R;
+        EXPECT_EQ(h, c.edge) << "R " << c.R;
+        EXPECT_EQ(minFilter, GL_LINEAR) << "R " << c.R;
+        ASSERT_FALSE(px.empty());
+        EXPECT_EQ(px[px.size() / 2], c.grey) << "R " << c.R;
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

@@ -295,9 +295,12 @@ int main(int argc, char** argv) {
     vx_readScreenSize();
     vx_initExtensionLibrary();
     VSync(0);
+    const double windowAt = sinceProcessStart();
     BrvoLoadEngine();
     engineSzovegStubInicializal();
+    const double engineAt = sinceProcessStart();
     BetoltesSzakasz();
+    const double loadedAt = sinceProcessStart();
 
     firstSegment = o.first;
     timeSteps = o.steps;
@@ -369,7 +372,10 @@ int main(int argc, char** argv) {
                 VX_SHOW_TIMELINE[o.last - 1].end - startAt);
     std::printf("processor time          %.2f ms a frame (all threads)\n",
                 all.empty() ? 0.0 : (showEndCpu - showStartCpu) * 1e3 / all.size());
-    std::printf("start to first frame    %.3f s (segment %d)\n", firstShowFrameAt, o.first);
+    std::printf("start to first frame    %.3f s (segment %d): window and GL %.3f, engine files %.3f,\n"
+                "                        loading stage %.3f, then %.3f\n",
+                firstShowFrameAt, o.first, windowAt, engineAt - windowAt, loadedAt - engineAt,
+                firstShowFrameAt - loadedAt);
     std::printf("peak resident memory    %.1f MB\n", usage.ru_maxrss / 1024.0);
     return 0;
 }

@@ -97,27 +97,9 @@ static void drawStreaks(int n) {
     glEnd();
 }
 
-// A corner (x, y, 0) of a particle's square turned as glRotatef turns it:
-// first about z (cz, sz), then about y (cy, sy), then moved to the particle.
-static inline void squareCorner(const float* p, float x, float y, float cy, float sy, float cz, float sz) {
-    const float x1 = cz * x - sz * y;
-    const float y1 = sz * x + cz * y;
-    glVertex3f(p[0] + cy * x1, p[1] + y1, p[2] - sy * x1);
-}
-
-// Cosine and sine of a turn of `degrees`, computed as glRotatef computes them.
-static inline void turn(float degrees, float& c, float& s) {
-    const float r = static_cast<float>(degrees * 3.14159265358979323846 / 180.0);
-    c = std::cos(r);
-    s = std::sin(r);
-}
-
 // Textured emitter: one square per particle, additive or darkening. The
 // first two and the even particles turn to face the camera; the odd ones
 // from 3 on are drawn as they lie, which halves the angle computations.
-// Each square's turn and place are applied to its corners here, so that the
-// emitter's squares go to GL as one batch: a matrix push, turn and pop per
-// particle would cost the driver a draw of its own for every square.
 static void drawSquares(int n, int count) {
     const float* init = ReszecskekInit[n];
     const float s = init[10], life = init[8];
@@ -131,30 +113,32 @@ static void drawSquares(int n, int count) {
     glBindTexture(GL_TEXTURE_2D, slot < static_cast<uint32_t>(MAX_TEXTURA) ? texture[slot] : 0);
     const float ex = static_cast<float>(kamerax), ey = static_cast<float>(kameray),
                 ez = static_cast<float>(kameraz);
-    glBegin(GL_QUADS);
     for (int i = 0; i < count; ++i) {
         const float* p = Reszecskekf[n][i];
-        float cy = 1.0f, sy = 0.0f, cz = 1.0f, sz = 0.0f;
+        glPushMatrix();
+        glTranslatef(p[0], p[1], p[2]);
         if (i < 2 || i % 2 == 0) {
             // The angle computation leaves outputs it does not compute as
             // they were passed: start from no turn at all.
             float pitch = 0.0f, yaw = 0.0f, roll = 0.0f;
             InnetOdaNez(ex, ey, ez, -p[0], p[1], p[2], pitch, yaw, roll);
-            if (yaw != 0.0f) turn(-yaw, cy, sy);
-            if (roll != 0.0f) turn(-roll, cz, sz);
+            if (yaw != 0.0f) glRotatef(-yaw, 0.0f, 1.0f, 0.0f);
+            if (roll != 0.0f) glRotatef(-roll, 0.0f, 0.0f, 1.0f);
         }
         const float f = fade(p[6], life);
         glColor4f(f * p[3], f * p[4], f * p[5], f);
+        glBegin(GL_QUADS);
         glTexCoord2f(0.0f, 0.0f);
-        squareCorner(p, -s, -s, cy, sy, cz, sz);
+        glVertex3f(-s, -s, 0.0f);
         glTexCoord2f(1.0f, 0.0f);
-        squareCorner(p, s, -s, cy, sy, cz, sz);
+        glVertex3f(s, -s, 0.0f);
         glTexCoord2f(1.0f, 1.0f);
-        squareCorner(p, s, s, cy, sy, cz, sz);
+        glVertex3f(s, s, 0.0f);
         glTexCoord2f(0.0f, 1.0f);
-        squareCorner(p, -s, s, cy, sy, cz, sz);
+        glVertex3f(-s, s, 0.0f);
+        glEnd();
+        glPopMatrix();
     }
-    glEnd();
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "core/core_globals.h"
 #include "core/polygon_pool.h"
@@ -41,9 +42,29 @@ struct LoadState {
 };
 
 // Line source that stops at the end of the file instead of padding the line.
+// The file is read a block at a time; taking the characters one by one from
+// the stream (a locked call each) cost more than the parsing.
 struct LineReader {
     FILE* f;
     char buf[LINE_CHARS + 2];
+    unsigned char block[1 << 16];
+    size_t pos = 0, len = 0;
+
+    // The next character of the file, or EOF.
+    int get() {
+        if (pos == len) {
+            len = std::fread(block, 1, sizeof block, f);
+            pos = 0;
+            if (len == 0) return EOF;
+        }
+        return block[pos++];
+    }
+    // The next character without taking it, or EOF.
+    int peek() {
+        const int c = get();
+        if (c != EOF) --pos;
+        return c;
+    }
 
     // Reads one line of at most LINE_CHARS characters; CR, LF, CR LF or NUL
     // end it and are consumed. False at the end of the file with nothing read.
@@ -51,14 +72,13 @@ struct LineReader {
         int n = 0;
         int c = 0;
         while (n < LINE_CHARS) {
-            c = fgetc(f);
+            c = get();
             if (c == EOF) {
                 buf[n] = '\0';
                 return n > 0;
             }
             if (c == '\r') {
-                int d = fgetc(f);
-                if (d != '\n' && d != EOF) ungetc(d, f);
+                if (peek() == '\n') get();
                 break;
             }
             if (c == '\n' || c == '\0') break;
@@ -391,7 +411,8 @@ void ModellBetolt(const char* name, int m) {
     }
 
     LoadState st;
-    LineReader in{f, {}};
+    const std::unique_ptr<LineReader> reader(new LineReader{f, {}, {}});  // 64 KB: off the stack
+    LineReader& in = *reader;
     while (in.next()) {
         const char* line = in.buf;
         bool opensCoords = has(line, "_coords[] = {");

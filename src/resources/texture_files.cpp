@@ -139,18 +139,29 @@ bool vx_decodeAlphaBmp(const char* path, vxImage& out) {
     size_t pixels = ok ? static_cast<size_t>(h.width) * static_cast<size_t>(h.width) : 0;
     uint8_t* buf = ok ? static_cast<uint8_t*>(malloc(pixels * 4)) : nullptr;
     ok = buf != nullptr;
-    for (size_t i = 0; ok && i < pixels; ++i) {
-        uint8_t bgr[3], a[3];
-        if (fread(bgr, 1, 3, f) != 3 || (map && fread(a, 1, 3, map) != 3)) {
+    // The image is read a row at a time into the output (the alpha map's
+    // row beside it) and spread to four bytes a pixel from the row's end.
+    const size_t row = ok ? static_cast<size_t>(h.width) : 0;
+    uint8_t* mapRow = ok && map ? static_cast<uint8_t*>(malloc(row * 3)) : nullptr;
+    if (map && !mapRow) ok = false;
+    for (size_t y = 0; ok && y < row; ++y) {
+        uint8_t* p = buf + y * row * 4;
+        uint8_t* bgr = p + row;  // the row's last 3/4: spreading never overtakes it
+        if (fread(bgr, 1, row * 3, f) != row * 3 || (map && fread(mapRow, 1, row * 3, map) != row * 3)) {
             ok = false;
             break;
         }
-        uint8_t* p = buf + i * 4;
-        p[0] = bgr[2];
-        p[1] = bgr[1];
-        p[2] = bgr[0];
-        p[3] = map ? static_cast<uint8_t>((a[0] + a[1] + a[2]) / 3) : vx_alphaFromSum(bgr[0] + bgr[1] + bgr[2]);
+        for (size_t x = 0; x < row; ++x) {
+            const uint8_t* c = bgr + 3 * x;
+            const uint8_t b = c[0], g = c[1], r = c[2];
+            const uint8_t* a = mapRow ? mapRow + 3 * x : nullptr;
+            p[4 * x + 0] = r;
+            p[4 * x + 1] = g;
+            p[4 * x + 2] = b;
+            p[4 * x + 3] = a ? static_cast<uint8_t>((a[0] + a[1] + a[2]) / 3) : vx_alphaFromSum(b + g + r);
+        }
     }
+    free(mapRow);
     if (map) fclose(map);
     fclose(f);
     if (!ok) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/core_globals.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
@@ -100,6 +101,11 @@ static void drawStreaks(int n) {
 // Textured emitter: one square per particle, additive or darkening. The
 // first two and the even particles turn to face the camera; the odd ones
 // from 3 on are drawn as they lie, which halves the angle computations.
+// Each square has a matrix of its own, so each is a draw of its own; it is
+// drawn from a client array rather than between glBegin and glEnd, which
+// spares the driver's immediate-mode buffer a flush per square. The squares
+// go through the same transform with the same values, so the pixels are
+// those of the immediate-mode draw.
 static void drawSquares(int n, int count) {
     const float* init = ReszecskekInit[n];
     const float s = init[10], life = init[8];
@@ -113,6 +119,24 @@ static void drawSquares(int n, int count) {
     glBindTexture(GL_TEXTURE_2D, slot < static_cast<uint32_t>(MAX_TEXTURA) ? texture[slot] : 0);
     const float ex = static_cast<float>(kamerax), ey = static_cast<float>(kameray),
                 ez = static_cast<float>(kameraz);
+
+    static const GLfloat corners[4][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+    const GLfloat square[4][3] = {{-s, -s, 0.0f}, {s, -s, 0.0f}, {s, s, 0.0f}, {-s, s, 0.0f}};
+    // Only positions and unit 0's coordinates come from arrays, from client
+    // memory; everything else from the current values, as in immediate mode.
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    if (GLEW_ARB_vertex_buffer_object) glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+    if (multitexturing) {
+        glClientActiveTextureARB(GL_TEXTURE1_ARB);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glClientActiveTextureARB(GL_TEXTURE0_ARB);
+    }
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, square);
+    glTexCoordPointer(2, GL_FLOAT, 0, corners);
     for (int i = 0; i < count; ++i) {
         const float* p = Reszecskekf[n][i];
         glPushMatrix();
@@ -127,18 +151,12 @@ static void drawSquares(int n, int count) {
         }
         const float f = fade(p[6], life);
         glColor4f(f * p[3], f * p[4], f * p[5], f);
-        glBegin(GL_QUADS);
-        glTexCoord2f(0.0f, 0.0f);
-        glVertex3f(-s, -s, 0.0f);
-        glTexCoord2f(1.0f, 0.0f);
-        glVertex3f(s, -s, 0.0f);
-        glTexCoord2f(1.0f, 1.0f);
-        glVertex3f(s, s, 0.0f);
-        glTexCoord2f(0.0f, 1.0f);
-        glVertex3f(-s, s, 0.0f);
-        glEnd();
+        glDrawArrays(GL_QUADS, 0, 4);
         glPopMatrix();
     }
+    glPopClientAttrib();
+    // The last corner's coordinates stay current, as after the glEnd.
+    if (count > 0) glTexCoord2f(0.0f, 1.0f);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
 }

@@ -132,6 +132,57 @@ TEST_F(Loader, NumberFormat) {
     }
 }
 
+// Every line end reads alike, also where the file is read past its first
+// 64 KB block: a CR LF split by the block edge is one line end, and a line
+// split by it is one line.
+TEST_F(Loader, LineEndsAlsoAcrossReadBlocks) {
+    const size_t kBlock = 65536;
+    struct Case {
+        const char* name;
+        std::string end;      // every line's end
+        long crAt;            // where the first CR of the triangle falls (-1: at the start)
+        const char* tail;     // after the triangle
+    };
+    const Case cases[] = {
+        {"LF", "\n", -1, ""},
+        {"CR LF", "\r\n", -1, ""},
+        {"CR", "\r", -1, ""},
+        {"NUL", std::string("\0", 1), -1, ""},
+        {"CR at the end of the file", "\r", -1, "x\r"},
+        {"CR LF split by the block edge", "\r\n", static_cast<long>(kBlock) - 1, ""},
+        {"CR last of a block, LF-less", "\r", static_cast<long>(kBlock) - 1, ""},
+        {"a line split by the block edge", "\r\n", static_cast<long>(kBlock) + 20, ""},
+    };
+    int m = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string& end = c.end;
+        std::string body = block("coords", {"1, 2, 3,", "1, 2, 3,", "1, 2, 3,"});
+        std::string text;
+        for (size_t i = 0, j; i < body.size(); i = j + 1) {
+            j = body.find('\n', i);
+            text += body.substr(i, j - i) + end;
+        }
+        if (c.crAt >= 0) {
+            // Padding lines ("// ...") put the end of the opening line at crAt.
+            const size_t opening = text.find(end);
+            const size_t want = static_cast<size_t>(c.crAt) - opening;
+            std::string pad;
+            while (pad.size() + 200 + end.size() < want) pad += "//" + std::string(197, '-') + end;
+            pad += "//" + std::string(want - pad.size() - 2 - end.size(), '-') + end;
+            text = pad + text;
+        }
+        load(text + c.tail, m);
+        ASSERT_EQ(ModellekTulajdonsagai[m][1], 1u);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_FLOAT_EQ(vert(m, 1, k)[5], 1.0f);
+            EXPECT_FLOAT_EQ(vert(m, 1, k)[6], 2.0f);
+            EXPECT_FLOAT_EQ(vert(m, 1, k)[7], 3.0f);
+        }
+        ++m;
+    }
+}
+
 TEST_F(Loader, PoolLayoutOfLimbsAndModels) {
     ASSERT_EQ(OsszesBetoltottSokszog, 0u);
     load(block("coords", {"1, 2, 3,", "-1, 5, 0,", "4, -2, -3,", "0, 0, 9,"}) +

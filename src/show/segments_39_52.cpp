@@ -43,12 +43,17 @@ tagVEKTOR orbitEye(float angle, float radius, float dy) {
     return at(204, radius * vx_sin(angle), dy, radius * vx_cos(angle));
 }
 
-// Common steps 1 to 3 of a frame of the ring; the segment's camera comes
-// next, then the shadow light (step 5).
-void ringBefore(ShowState& s, vxRing shape, float height) {
+// A whole frame of the ring (39 to 45): the ring and the floating figure,
+// then the camera glides towards the eye on its orbit (the phase moves
+// degPerSecond), looking at the anchor's height lookY, then the shadow light.
+void ringOrbitFrame(ShowState& s, vxRing shape, float height, float& phase, float degPerSecond, float radius,
+                    float eyeY, float lookY, float speed) {
     vx_smokeRingAngles(s, 20.0f, -70.0f);
     vx_smokeRingPlace(s, shape, height);
     vx_floatingFigureBob(s);
+    phase += vx_perSecond(degPerSecond);
+    vx_glide(orbitEye(phase, radius, eyeY), at(204, 0, lookY, 0), speed, kDamping);
+    vx_shadowLightOrbit(s);
 }
 
 // ---- the floor smoke (46, 47) -------------------------------------------------------
@@ -120,10 +125,7 @@ void vx_segment39SetUp(ShowState& s) {
 }
 
 void vx_segment39Frame(ShowState& s) {
-    ringBefore(s, vxRing::Squeezed, 7.0f);
-    s.ring.d += vx_perSecond(8.0f);
-    vx_glide(orbitEye(s.ring.d, 10.2f, 3.0f), at(204, 0, 3, 0), 0.15f, kDamping);
-    vx_shadowLightOrbit(s);
+    ringOrbitFrame(s, vxRing::Squeezed, 7.0f, s.ring.d, 8.0f, 10.2f, 3.0f, 3.0f, 0.15f);
 }
 
 // ---- segments 40 to 45: the ring's variants, each with a camera of its own -----------
@@ -134,10 +136,7 @@ void vx_segment40SetUp(ShowState& s) {
 }
 
 void vx_segment40Frame(ShowState& s) {
-    ringBefore(s, vxRing::Pulsing, 7.0f);
-    s.s39.p += vx_perSecond(-10.0f);
-    vx_glide(orbitEye(s.s39.p, 4.5f, 2.0f), at(204, 0, 6, 0), 0.15f, kDamping);
-    vx_shadowLightOrbit(s);
+    ringOrbitFrame(s, vxRing::Pulsing, 7.0f, s.s39.p, -10.0f, 4.5f, 2.0f, 6.0f, 0.15f);
 }
 
 void vx_segment41SetUp(ShowState& s) {
@@ -146,29 +145,20 @@ void vx_segment41SetUp(ShowState& s) {
 }
 
 void vx_segment41Frame(ShowState& s) {
-    ringBefore(s, vxRing::Wandering, 7.0f);
-    s.s39.q += vx_perSecond(15.0f);
-    vx_glide(orbitEye(s.s39.q, 4.5f, 2.0f), at(204, 0, 4, 0), 0.15f, kDamping);
-    vx_shadowLightOrbit(s);
+    ringOrbitFrame(s, vxRing::Wandering, 7.0f, s.s39.q, 15.0f, 4.5f, 2.0f, 4.0f, 0.15f);
 }
 
 // 42 and 43 go on with the orbit of 41.
 void vx_segment42SetUp(ShowState& s) { cutFromRest(orbitEye(s.s39.q, 4.0f, 1.0f), at(204, 0, 6, 0)); }
 
 void vx_segment42Frame(ShowState& s) {
-    ringBefore(s, vxRing::Squeezed, 7.0f);
-    s.s39.q += vx_perSecond(15.0f);
-    vx_glide(orbitEye(s.s39.q, 4.5f, 1.0f), at(204, 0, 6, 0), 0.15f, kDamping);
-    vx_shadowLightOrbit(s);
+    ringOrbitFrame(s, vxRing::Squeezed, 7.0f, s.s39.q, 15.0f, 4.5f, 1.0f, 6.0f, 0.15f);
 }
 
 void vx_segment43SetUp(ShowState& s) { cutFromRest(orbitEye(s.s39.q, 4.0f, 6.0f), at(204, 0, 4, 0)); }
 
 void vx_segment43Frame(ShowState& s) {
-    ringBefore(s, vxRing::Squeezed, 7.0f);
-    s.s39.q += vx_perSecond(15.0f);
-    vx_glide(orbitEye(s.s39.q, 4.5f, 6.0f), at(204, 0, 4, 0), 0.15f, kDamping);
-    vx_shadowLightOrbit(s);
+    ringOrbitFrame(s, vxRing::Squeezed, 7.0f, s.s39.q, 15.0f, 4.5f, 6.0f, 4.0f, 0.15f);
 }
 
 void vx_segment44SetUp(ShowState& s) {
@@ -177,10 +167,7 @@ void vx_segment44SetUp(ShowState& s) {
 }
 
 void vx_segment44Frame(ShowState& s) {
-    ringBefore(s, vxRing::Wandering, 7.0f);
-    s.s39.r44 += vx_perSecond(15.0f);
-    vx_glide(orbitEye(s.s39.r44, 4.5f, 6.0f), at(204, 0, 4, 0), 0.15f, kDamping);
-    vx_shadowLightOrbit(s);
+    ringOrbitFrame(s, vxRing::Wandering, 7.0f, s.s39.r44, 15.0f, 4.5f, 6.0f, 4.0f, 0.15f);
 }
 
 // High above the figure, a slow drift; the ring rises to 8.
@@ -190,10 +177,7 @@ void vx_segment45SetUp(ShowState& s) {
 }
 
 void vx_segment45Frame(ShowState& s) {
-    ringBefore(s, vxRing::Pulsing, 8.0f);
-    s.s39.u += vx_perSecond(0.08f);
-    vx_glide(orbitEye(s.s39.u, 6.0f, 10.0f), at(204, 0, 2, 0), 0.02f, kDamping);
-    vx_shadowLightOrbit(s);
+    ringOrbitFrame(s, vxRing::Pulsing, 8.0f, s.s39.u, 0.08f, 6.0f, 10.0f, 2.0f, 0.02f);
 }
 
 // ---- segment 46: the floor gives way ------------------------------------------------

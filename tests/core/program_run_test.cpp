@@ -79,44 +79,6 @@ void stop(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
-// A private X server, so that the keyboard grab meets no other test.
-class PrivateX {
-public:
-    PrivateX() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        pollfd p = {fds[0], POLLIN, 0};
-        std::string number;
-        char c;
-        while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~PrivateX() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
 // Runs xdotool with the arguments and returns what it printed.
 std::string xdotool(const std::string& display, const std::vector<std::string>& args,
                     const std::string& outPath) {
@@ -203,7 +165,7 @@ const std::string FAIL = " SIKERTELEN\a\ng_Int: A DEPTH_BUFFER, DOUBLE_BUFFER, R
 }  // namespace
 
 TEST(Program, StartsInAWindowAndEndsOnEscapeOrQ) {
-    PrivateX x;
+    vxtest::PrivateX x("800x600x24");
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     ProgramTree t;
     const std::string out = t.tree.path("INFO/out.txt");
@@ -278,7 +240,7 @@ TEST(Program, StartsInAWindowAndEndsOnEscapeOrQ) {
 // <build>/golden-diff/program_startup_screen.png (a copy from this machine is
 // docs/screenshots/startup_screen.png).
 TEST(Program, FirstPictureIsTheStartupScreen) {
-    PrivateX x;
+    vxtest::PrivateX x("800x600x24");
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     Display* d = XOpenDisplay(x.display().c_str());
     ASSERT_NE(d, nullptr);
@@ -331,7 +293,7 @@ TEST(Program, FirstPictureIsTheStartupScreen) {
 }
 
 TEST(Program, ConsoleLinesReachAFileBeforeTheProgramEnds) {
-    PrivateX x;
+    vxtest::PrivateX x("800x600x24");
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     ProgramTree t;
     const std::string out = t.tree.path("INFO/out.txt");
@@ -376,7 +338,7 @@ bool waitForOpen(int watch, const std::string& name, double seconds) {
 // begun once it looks for its music "kavrel" (the loading stage plays
 // another file), which a watch on the music folder sees.
 TEST(Program, EscapeDuringTheShowEndsItWithStatusZero) {
-    PrivateX x;
+    vxtest::PrivateX x("800x600x24");
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     ProgramTree t;
     t.tree.write("DATA/aud/kavrel.ogg", "not music: only looked for");
@@ -417,7 +379,7 @@ TEST(Program, NoDisplayEndsWithAnError) {
 }
 
 TEST(PointerMoves, ToARootPositionAndByAnOffset) {
-    PrivateX x;
+    vxtest::PrivateX x("800x600x24");
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     setenv("DISPLAY", x.display().c_str(), 1);
     Display* d = XOpenDisplay(nullptr);
@@ -450,7 +412,7 @@ TEST(PointerMoves, ToARootPositionAndByAnOffset) {
 // written to <build>/golden-diff/program_loading_screen.png (a copy from
 // this machine is docs/screenshots/loading_screen.png).
 TEST(Program, LoadingScreenShowsTheRabbitAndTheCoverMovingRight) {
-    PrivateX x;
+    vxtest::PrivateX x("800x600x24");
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     Display* d = XOpenDisplay(x.display().c_str());
     ASSERT_NE(d, nullptr);

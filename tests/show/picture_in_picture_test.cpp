@@ -40,44 +40,6 @@
 
 namespace {
 
-// A private X server with a 1024 x 768 screen.
-class PrivateX {
-public:
-    PrivateX() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        pollfd p = {fds[0], POLLIN, 0};
-        std::string number;
-        char c;
-        while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~PrivateX() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
 // Closes GLUT's connection before the private server goes away, so that the
 // process does not end on a broken connection.
 struct GlutClosed {
@@ -110,7 +72,7 @@ void trace(const char* step) {
 }  // namespace
 
 TEST(PictureInPicture, ScreenOf768LinesTakesTheLargerInset) {
-    PrivateX x;
+    vxtest::PrivateX x("1024x768x24");
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     setenv("DISPLAY", x.display().c_str(), 1);
     GlutClosed closeFirst;

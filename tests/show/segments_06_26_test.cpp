@@ -66,13 +66,7 @@ tagVEKTOR eye() {
 // The engine as the show finds it, drawn in the 800 x 600 test window, on a
 // fake clock that moves `step` seconds a frame; no music.
 void startEngine(double step) {
-    vxtest::ensureGLWindow();
-    vx_useFakeClock(1000.0, step);
-    {
-        vxtest::StdoutCapture quiet;
-        ModellekMemoriaElokeszul();
-        BrvoLoadEngine();
-    }
+    vxtest::startEngineOnFakeClock(step);
     Hanglehet = 0;
     MinFPS = 2.0f;  // as the loading stage leaves it: motion keeps to the fake clock
     felbontasx = 800;

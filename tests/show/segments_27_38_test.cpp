@@ -64,13 +64,10 @@ void stopAfterThisFrame() { jumpTo(1.0e6); }
 // The pictures of the state tests are drawn at 320 x 240, which keeps their
 // frames cheap; the golden pictures in the whole 800 x 600 window.
 void startEngine(double frameStep, bool loadShow) {
-    vxtest::ensureGLWindow();
     step = frameStep;
-    vx_useFakeClock(1000.0, step);
+    vxtest::startEngineOnFakeClock(step);
     {
         vxtest::StdoutCapture quiet;
-        ModellekMemoriaElokeszul();
-        BrvoLoadEngine();
         felbontasx = loadShow ? 800 : 320;
         felbontasy = loadShow ? 600 : 240;
         RENDERELESPRECIZITAS = 512;  // what start-up chooses for a screen below 768

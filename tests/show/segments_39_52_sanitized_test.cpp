@@ -28,14 +28,8 @@ void watch(const char* step) {
 }  // namespace
 
 TEST(FallSanitized, DeletedEmittersAreMovedInPlace) {
-    vxtest::ensureGLWindow();
     vxtest::RunTree tree;
-    vx_useFakeClock(1000.0, 0.25);
-    {
-        vxtest::StdoutCapture quiet;
-        ModellekMemoriaElokeszul();
-        BrvoLoadEngine();
-    }
+    vxtest::startEngineOnFakeClock(0.25);
     felbontasx = 800;
     felbontasy = 600;
     RENDERELESPRECIZITAS = 1024;

@@ -81,13 +81,7 @@ protected:
     // clock that moves `step` seconds a frame; the show jumps to `startAt`
     // and ends after segment `last`.
     void start(double startAt, int last, double step) {
-        vxtest::ensureGLWindow();
-        vx_useFakeClock(1000.0, step);
-        {
-            vxtest::StdoutCapture quiet;
-            ModellekMemoriaElokeszul();
-            BrvoLoadEngine();
-        }
+        vxtest::startEngineOnFakeClock(step);
         felbontasx = 800;
         felbontasy = 600;
         RENDERELESPRECIZITAS = 1024;

@@ -89,13 +89,7 @@ std::string overlayPicture(unsigned n) {
 // The engine as the program has it when the show begins, drawn in an
 // 800 x 600 window, on a fake clock that moves `step` seconds a frame.
 void startEngine(double step) {
-    vxtest::ensureGLWindow();
-    vx_useFakeClock(1000.0, step);  // before engine load, which seeds rand from it
-    {
-        vxtest::StdoutCapture quiet;
-        ModellekMemoriaElokeszul();
-        BrvoLoadEngine();
-    }
+    vxtest::startEngineOnFakeClock(step);
     felbontasx = 800;
     felbontasy = 600;
     RENDERELESPRECIZITAS = 1024;
@@ -435,25 +429,6 @@ TEST_F(Show, PictureInPictureTargetIsAsLargeAsTheCopy) {
 
 namespace {
 
-// A size x size uncompressed 24-bit TGA, top row first, of f(x, y, rgb).
-template <class F>
-std::string tga(int size, F f) {
-    std::string s(18, '\0');
-    s[2] = 2;
-    s[12] = s[14] = static_cast<char>(size);
-    s[16] = 24;
-    s[17] = 0x20;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            uint8_t c[3] = {0, 0, 0};
-            f(x, y, c);
-            s += static_cast<char>(c[2]);
-            s += static_cast<char>(c[1]);
-            s += static_cast<char>(c[0]);
-        }
-    return s;
-}
-
 // A 16 x 16 24-bit BMP of one grey.
 std::string greyBMP(uint8_t v) {
     std::string s = "BM";
@@ -485,7 +460,7 @@ std::string greyBMP(uint8_t v) {
 //   VEXEL_UPDATE_GOLDEN=1 VEXEL_FIXTURES=$PWD/tests/fixtures xvfb-run -a -s "-screen 0 800x600x24" build/tests/test_show_show_runner_test --gtest_filter=Show.TitleReadsLeftToRightInFire
 // rewrites tests/fixtures/golden/show_title.png; look at it before committing.
 TEST_F(Show, TitleReadsLeftToRightInFire) {
-    tree_.write("DATA/tex/fust_tuzes.tga", tga(32, [](int x, int y, uint8_t* c) {
+    tree_.write("DATA/tex/fust_tuzes.tga", vxtest::tga(32, [](int x, int y, uint8_t* c) {
                     const float d = std::hypot(x - 15.5f, y - 15.5f) / 16.0f;
                     const float k = d < 1.0f ? (1.0f - d) * (1.0f - d) : 0.0f;
                     c[0] = static_cast<uint8_t>(255 * k);

@@ -35,12 +35,9 @@ void recordEnd() { endedAt = vx_showTime(*vx_showRunning()); }
 TEST(WholeShow, EverySegmentDrawsAndTheShowEndsAt599Seconds) {
     const char* dist = std::getenv("VEXEL_DIST");
     ASSERT_EQ(chdir((std::string(dist ? dist : "../dist") + "/bin").c_str()), 0);
-    vxtest::ensureGLWindow();
-    vx_useFakeClock(1000.0, 0.5);
+    vxtest::startEngineOnFakeClock(0.5);
     {
         vxtest::StdoutCapture quiet;
-        ModellekMemoriaElokeszul();
-        BrvoLoadEngine();
         felbontasx = 800;
         felbontasy = 600;
         RENDERELESPRECIZITAS = 1024;

@@ -14,7 +14,14 @@
 #include <fstream>
 #include <sstream>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include "core/console.h"
+#include "core/engine_init.h"
+#include "core/polygon_pool.h"
 
 namespace fs = std::filesystem;
 
@@ -236,6 +243,44 @@ bool readPNG(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb)
     w = static_cast<int>(img.width);
     h = static_cast<int>(img.height);
     return true;
+}
+
+void startEngineOnFakeClock(double clockStep) {
+    ensureGLWindow();
+    vx_useFakeClock(1000.0, clockStep);
+    StdoutCapture quiet;
+    ModellekMemoriaElokeszul();
+    BrvoLoadEngine();
+}
+
+PrivateX::PrivateX(const char* screen) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+        close(fds[0]);
+        const int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    pollfd p = {fds[0], POLLIN, 0};
+    std::string number;
+    char c;
+    while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+}
+
+PrivateX::~PrivateX() {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
 }
 
 }  // namespace vxtest

@@ -3,6 +3,8 @@
 // need a GL context, and PNG read/write for golden-image comparisons.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,6 +64,51 @@ private:
 // with a depth buffer, makes it current and initialises GLEW. Fails the
 // calling test when no X display is reachable.
 void ensureGLWindow();
+
+// The engine as the program has it before the show's content loads: the GL
+// window, the fake clock at `clockStep` seconds a frame (set before the
+// engine load, which seeds rand from it), the polygon pool and the engine's
+// own files, loaded with their console lines captured.
+void startEngineOnFakeClock(double clockStep);
+
+// A private Xvfb server with one screen of the given geometry (for example
+// "800x600x24"), started with -displayfd; display() is empty when it did not
+// start. The destructor stops it.
+class PrivateX {
+public:
+    explicit PrivateX(const char* screen);
+    ~PrivateX();
+    PrivateX(const PrivateX&) = delete;
+    PrivateX& operator=(const PrivateX&) = delete;
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// An uncompressed 24-bit TGA of size x size pixels, top row first; f(x, y,
+// rgb) paints each pixel.
+template <class F>
+std::string tga(int size, F f) {
+    std::string s(18, '\0');
+    s[2] = 2;
+    s[12] = static_cast<char>(size & 0xff);
+    s[13] = static_cast<char>(size >> 8);
+    s[14] = static_cast<char>(size & 0xff);
+    s[15] = static_cast<char>(size >> 8);
+    s[16] = 24;
+    s[17] = 0x20;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            uint8_t c[3] = {0, 0, 0};
+            f(x, y, c);
+            s += static_cast<char>(c[2]);
+            s += static_cast<char>(c[1]);
+            s += static_cast<char>(c[0]);
+        }
+    return s;
+}
 
 // Reads back the current read buffer as top-row-first RGB bytes.
 std::vector<uint8_t> readPixelsRGB(int x, int y, int w, int h);

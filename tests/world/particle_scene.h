@@ -9,32 +9,12 @@
 #include <vector>
 
 #include "core/core_globals.h"
+#include "test_support.h"
 #include "world/world_state.h"
 
 namespace vxpart {
 
-// A size x size uncompressed 24-bit TGA, top row first, of the colours that
-// f(x, y, rgb[3]) fills in.
-template <class F>
-std::string tga(int size, F f) {
-    std::string s(18, '\0');
-    s[2] = 2;
-    s[12] = static_cast<char>(size & 0xff);
-    s[13] = static_cast<char>(size >> 8);
-    s[14] = static_cast<char>(size & 0xff);
-    s[15] = static_cast<char>(size >> 8);
-    s[16] = 24;
-    s[17] = 0x20;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            uint8_t c[3] = {0, 0, 0};
-            f(x, y, c);
-            s += static_cast<char>(c[2]);
-            s += static_cast<char>(c[1]);
-            s += static_cast<char>(c[0]);
-        }
-    return s;
-}
+using vxtest::tga;
 
 inline std::string whiteTGA() {
     return tga(16, [](int, int, uint8_t* c) { c[0] = c[1] = c[2] = 255; });

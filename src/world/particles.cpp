@@ -98,14 +98,93 @@ static void drawStreaks(int n) {
     glEnd();
 }
 
+// ---- squares in clip space ----------------------------------------------------------
+// A textured emitter's squares go to the driver as one draw. Drawn one by one,
+// each under its own model-view matrix, they made Mesa's software renderer
+// store its whole fragment state (some 35 KB) again for every square: the fire
+// title's 6784 squares a frame took a third of the frame and over 200 MB.
+// Here every corner is taken to clip space on the CPU by the very float
+// operations, in the same order, that Mesa performs for the per-square matrix
+// (its matrix code, then its fixed-function vertex program: a multiply and
+// three multiply-adds, each rounded), and is drawn under identity matrices,
+// which pass it on unchanged. The squares so cover the same pixels as drawn
+// one by one; their colour, now a per-corner value interpolated across the
+// square rather than one constant, can come out one level apart in a few
+// pixels of large near squares.
+
+// Column-major 4 x 4 matrices, as the GL keeps them.
+using Mat4 = GLfloat[16];
+
+// Mesa's translation in place: the last column becomes M * (x, y, z, 1).
+static void translateInPlace(Mat4 m, float x, float y, float z) {
+    m[12] = m[0] * x + m[4] * y + m[8] * z + m[12];
+    m[13] = m[1] * x + m[5] * y + m[9] * z + m[13];
+    m[14] = m[2] * x + m[6] * y + m[10] * z + m[14];
+    m[15] = m[3] * x + m[7] * y + m[11] * z + m[15];
+}
+
+// product = a * b; product may be a.
+static void multiply(GLfloat* product, const GLfloat* a, const GLfloat* b) {
+    for (int i = 0; i < 4; ++i) {
+        const float ai0 = a[i], ai1 = a[4 + i], ai2 = a[8 + i], ai3 = a[12 + i];
+        for (int j = 0; j < 4; ++j)
+            product[4 * j + i] = ai0 * b[4 * j] + ai1 * b[4 * j + 1] + ai2 * b[4 * j + 2] + ai3 * b[4 * j + 3];
+    }
+}
+
+// product = a * b for a and b with (0, 0, 0, 1) as their last row, computing
+// only the upper three rows (what Mesa does for such matrices; the full
+// product differs from it at most in the sign of a zero).
+static void multiplyAffine(GLfloat* product, const GLfloat* a, const GLfloat* b) {
+    for (int i = 0; i < 3; ++i) {
+        const float ai0 = a[i], ai1 = a[4 + i], ai2 = a[8 + i], ai3 = a[12 + i];
+        for (int j = 0; j < 3; ++j)
+            product[4 * j + i] = ai0 * b[4 * j] + ai1 * b[4 * j + 1] + ai2 * b[4 * j + 2];
+        product[12 + i] = ai0 * b[12] + ai1 * b[13] + ai2 * b[14] + ai3;
+    }
+    product[3] = product[7] = product[11] = 0.0f;
+    product[15] = 1.0f;
+}
+
+static bool affine(const Mat4 m) { return m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f; }
+
+// Mesa's glRotatef about the y (axis 1) or z (axis 2) axis of the current
+// matrix: the sine and cosine of the angle taken in double and rounded to
+// float, then the product with the rotation.
+static void rotateInPlace(Mat4 m, float angle, int axis) {
+    const float s = sinf(static_cast<float>(angle * M_PI / 180.0));
+    const float c = cosf(static_cast<float>(angle * M_PI / 180.0));
+    Mat4 r = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    r[0] = c;
+    if (axis == 1) {
+        r[10] = c;
+        r[8] = s;   // row 0, column 2
+        r[2] = -s;  // row 2, column 0
+    } else {
+        r[5] = c;
+        r[4] = -s;  // row 0, column 1
+        r[1] = s;   // row 1, column 0
+    }
+    if (affine(m))
+        multiplyAffine(m, m, r);
+    else
+        multiply(m, m, r);
+}
+
+// The fixed-function vertex program's position: x * c0, then + y * c1,
+// + z * c2 and + 1 * c3, each product and sum rounded on its own.
+static void toClip(const Mat4 mvp, const GLfloat v[3], GLfloat out[4]) {
+    for (int r = 0; r < 4; ++r) {
+        float t = v[0] * mvp[r];
+        t = v[1] * mvp[4 + r] + t;
+        t = v[2] * mvp[8 + r] + t;
+        out[r] = 1.0f * mvp[12 + r] + t;
+    }
+}
+
 // Textured emitter: one square per particle, additive or darkening. The
 // first two and the even particles turn to face the camera; the odd ones
 // from 3 on are drawn as they lie, which halves the angle computations.
-// Each square has a matrix of its own, so each is a draw of its own; it is
-// drawn from a client array rather than between glBegin and glEnd, which
-// spares the driver's immediate-mode buffer a flush per square. The squares
-// go through the same transform with the same values, so the pixels are
-// those of the immediate-mode draw.
 static void drawSquares(int n, int count) {
     const float* init = ReszecskekInit[n];
     const float s = init[10], life = init[8];
@@ -117,12 +196,62 @@ static void drawSquares(int n, int count) {
     glEnable(GL_TEXTURE_2D);
     const uint32_t slot = ReszecskekTextr[n];
     glBindTexture(GL_TEXTURE_2D, slot < static_cast<uint32_t>(MAX_TEXTURA) ? texture[slot] : 0);
+    if (count <= 0) {
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_BLEND);
+        return;
+    }
     const float ex = static_cast<float>(kamerax), ey = static_cast<float>(kameray),
                 ez = static_cast<float>(kameraz);
 
     static const GLfloat corners[4][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
     const GLfloat square[4][3] = {{-s, -s, 0.0f}, {s, -s, 0.0f}, {s, s, 0.0f}, {-s, s, 0.0f}};
-    // Only positions and unit 0's coordinates come from arrays, from client
+    // Corner data of the emitter's squares, kept between frames.
+    static GLfloat clip[MAX_RESZECSKE * 4][4];
+    static GLfloat colours[MAX_RESZECSKE * 4][4];
+    static GLfloat coords[MAX_RESZECSKE * 4][2];
+
+    GLint mode = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    Mat4 view, projection;
+    glGetFloatv(GL_MODELVIEW_MATRIX, view);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    for (int i = 0; i < count; ++i) {
+        const float* p = Reszecskekf[n][i];
+        Mat4 m;
+        for (int k = 0; k < 16; ++k) m[k] = view[k];
+        translateInPlace(m, p[0], p[1], p[2]);
+        if (i < 2 || i % 2 == 0) {
+            // The angle computation leaves outputs it does not compute as
+            // they were passed: start from no turn at all.
+            float pitch = 0.0f, yaw = 0.0f, roll = 0.0f;
+            InnetOdaNez(ex, ey, ez, -p[0], p[1], p[2], pitch, yaw, roll);
+            if (yaw != 0.0f) rotateInPlace(m, -yaw, 1);
+            if (roll != 0.0f) rotateInPlace(m, -roll, 2);
+        }
+        Mat4 mvp;
+        multiply(mvp, projection, m);
+        const float f = fade(p[6], life);
+        for (int k = 0; k < 4; ++k) {
+            const int v = 4 * i + k;
+            toClip(mvp, square[k], clip[v]);
+            colours[v][0] = f * p[3];
+            colours[v][1] = f * p[4];
+            colours[v][2] = f * p[5];
+            colours[v][3] = f;
+            coords[v][0] = corners[k][0];
+            coords[v][1] = corners[k][1];
+        }
+    }
+
+    // Identity matrices take the corners through as given.
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    // Positions, colours and unit 0's coordinates come from arrays in client
     // memory; everything else from the current values, as in immediate mode.
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     if (GLEW_ARB_vertex_buffer_object) glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
@@ -132,31 +261,23 @@ static void drawSquares(int n, int count) {
         glClientActiveTextureARB(GL_TEXTURE0_ARB);
     }
     glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, square);
-    glTexCoordPointer(2, GL_FLOAT, 0, corners);
-    for (int i = 0; i < count; ++i) {
-        const float* p = Reszecskekf[n][i];
-        glPushMatrix();
-        glTranslatef(p[0], p[1], p[2]);
-        if (i < 2 || i % 2 == 0) {
-            // The angle computation leaves outputs it does not compute as
-            // they were passed: start from no turn at all.
-            float pitch = 0.0f, yaw = 0.0f, roll = 0.0f;
-            InnetOdaNez(ex, ey, ez, -p[0], p[1], p[2], pitch, yaw, roll);
-            if (yaw != 0.0f) glRotatef(-yaw, 0.0f, 1.0f, 0.0f);
-            if (roll != 0.0f) glRotatef(-roll, 0.0f, 0.0f, 1.0f);
-        }
-        const float f = fade(p[6], life);
-        glColor4f(f * p[3], f * p[4], f * p[5], f);
-        glDrawArrays(GL_QUADS, 0, 4);
-        glPopMatrix();
-    }
+    glVertexPointer(4, GL_FLOAT, 0, clip);
+    glColorPointer(4, GL_FLOAT, 0, colours);
+    glTexCoordPointer(2, GL_FLOAT, 0, coords);
+    glDrawArrays(GL_QUADS, 0, 4 * count);
     glPopClientAttrib();
-    // The last corner's coordinates stay current, as after the glEnd.
-    if (count > 0) glTexCoord2f(0.0f, 1.0f);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glMatrixMode(static_cast<GLenum>(mode));
+    // The last square's colour and corner coordinates stay current, as after
+    // the glEnd of an immediate-mode draw.
+    glColor4fv(colours[4 * count - 1]);
+    glTexCoord2f(0.0f, 1.0f);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
 }

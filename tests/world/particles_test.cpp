@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
+#include "world/cameras.h"
 #include "world/particles.h"
 #include "world/world_state.h"
 
@@ -530,6 +532,113 @@ TEST_F(Drawing, FadeFollowsAgeOnlyForLivesOfOneOrMore) {
         const uint8_t* mid = vxpart::pixel(pic, kW, 400, 300);
         EXPECT_NEAR(mid[0], (0.2f + 0.5f * c.f) * 255, 1.5) << "life " << c.life;
         EXPECT_NEAR(mid[2], (0.2f + 0.125f * c.f) * 255, 1.5) << "life " << c.life;
+        ReszecskeTorol(0);
+    }
+}
+
+// The squares of an emitter are drawn in one go from corners taken to clip
+// space on the CPU. They must cover exactly the pixels of one draw per square
+// under the GL's own matrices, for tiny far squares (whose coverage hangs on
+// the last bit of a corner) and large near ones, turned and unturned, under a
+// camera turned about all three axes; the title's far squares match to the bit.
+TEST_F(Drawing, OneDrawOfAllSquaresCoversThePixelsOfOneDrawPerSquare) {
+    tree_.write("DATA/tex/minta_teszt.tga", vxtest::tga(32, [](int x, int y, uint8_t* c) {
+        c[0] = static_cast<uint8_t>(x * 8);
+        c[1] = static_cast<uint8_t>(y * 8);
+        c[2] = static_cast<uint8_t>((x ^ y) * 8);
+    }));
+    struct Case { float size, nearest, farthest, pitch, yaw, roll; uint8_t mode; bool exact; } cases[] = {
+        {0.2f, 40.0f, 150.0f, 0.6f, 180.0f, 0.0f, 0, true},   // the fire title's squares, a few pixels each
+        {1.0f, 3.0f, 20.0f, -12.0f, 37.5f, 9.0f, 0, false},   // large and near, camera rolled
+        {1.0f, 3.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0, false},      // large and near, camera straight
+        {0.5f, 5.0f, 60.0f, 25.0f, 300.0f, -4.0f, 1, false},  // darkening
+    };
+    for (const Case& c : cases) {
+        kamerax = 10.0;
+        kameray = -2.0;
+        kameraz = 20.0;
+        xrot = c.pitch;
+        yrot = c.yaw;
+        zrot = c.roll;
+        TexturazottReszecskeLetrehoz(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 100, "minta_teszt.tga", c.size, 400);
+        ReszecskeAlfaTipus(0, c.mode);
+        ReszecskekFeldolgoz(true);
+        // Particles spread over a cone ahead of the camera, of every age and
+        // colour: placed in eye space and taken back to the world through the
+        // camera's own (rigid) model-view matrix.
+        felkeszit();
+        GLfloat m[16];
+        glGetFloatv(GL_MODELVIEW_MATRIX, m);
+        for (int i = 0; i < 400; ++i) {
+            float* p = particle(0, i);
+            const float d = c.nearest + (c.farthest - c.nearest) * static_cast<float>(rand() % 1000) / 1000.0f;
+            const float e[3] = {d * static_cast<float>(rand() % 1000 - 500) / 700.0f - m[12],
+                                d * static_cast<float>(rand() % 1000 - 500) / 1000.0f - m[13], -d - m[14]};
+            for (int k = 0; k < 3; ++k) p[k] = m[4 * k] * e[0] + m[4 * k + 1] * e[1] + m[4 * k + 2] * e[2];
+            p[3] = static_cast<float>(rand() % 256) / 255.0f;
+            p[4] = static_cast<float>(rand() % 256) / 255.0f;
+            p[5] = static_cast<float>(rand() % 256) / 255.0f;
+            p[6] = static_cast<float>(rand() % 100);
+            p[7] = p[8] = p[9] = 0.0f;
+        }
+        ygravitacio = 0;
+        const std::vector<uint8_t> batched = draw();
+
+        // The same squares, each a draw of its own under its own matrix (the
+        // step moved nothing: no speeds, no gravity; ages grew by its 0.02).
+        felkeszit();
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(c.mode == 0 ? GL_ONE : GL_ZERO, c.mode == 0 ? GL_ONE : GL_ONE_MINUS_SRC_COLOR);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, texture[ReszecskekTextr[0]]);
+        const float s = c.size;
+        const GLfloat square[4][3] = {{-s, -s, 0}, {s, -s, 0}, {s, s, 0}, {-s, s, 0}};
+        static const GLfloat corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, square);
+        glTexCoordPointer(2, GL_FLOAT, 0, corners);
+        for (int i = 0; i < 400; ++i) {
+            const float* p = particle(0, i);
+            glPushMatrix();
+            glTranslatef(p[0], p[1], p[2]);
+            if (i < 2 || i % 2 == 0) {
+                float pitch = 0, yaw = 0, roll = 0;
+                InnetOdaNez(static_cast<float>(kamerax), static_cast<float>(kameray), static_cast<float>(kameraz),
+                            -p[0], p[1], p[2], pitch, yaw, roll);
+                if (yaw != 0.0f) glRotatef(-yaw, 0, 1, 0);
+                if (roll != 0.0f) glRotatef(-roll, 0, 0, 1);
+            }
+            const float f = 1.0f - p[6] / 100.0f;
+            glColor4f(f * p[3], f * p[4], f * p[5], f);
+            glDrawArrays(GL_QUADS, 0, 4);
+            glPopMatrix();
+        }
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        const std::vector<uint8_t> single = vxtest::grabBackBuffer(0, 0, kW, kH);
+
+        ASSERT_EQ(batched.size(), single.size());
+        size_t differing = 0, lit = 0;
+        int worst = 0;
+        for (size_t k = 0; k < single.size(); ++k) {
+            const int d = std::abs(batched[k] - single[k]);
+            differing += d != 0;
+            worst = std::max(worst, d);
+            lit += single[k] != kBg[k % 3];
+        }
+        EXPECT_GT(lit, 1000u) << "size " << c.size;  // the squares are in view
+        // Same coverage everywhere; the colour, interpolated across a square
+        // instead of constant, may come out one level apart in a few pixels.
+        EXPECT_LE(worst, 1) << "size " << c.size << " nearest " << c.nearest;
+        EXPECT_LE(differing * 1000, lit) << "size " << c.size << " nearest " << c.nearest;
+        if (c.exact) {
+            EXPECT_EQ(differing, 0u) << "size " << c.size;
+        }
         ReszecskeTorol(0);
     }
 }

@@ -38,12 +38,17 @@ uint32_t vx_makeTexture(const uint8_t* pixels, int side, vxTextureKind kind) {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows are packed, 3-byte pixels included
+    // The filters come first: with a mipmapped minification filter already in
+    // force the driver sizes the texture for all its levels at level 0.
+    // Under the default filter Mesa stores level 0 alone, moves it into a new
+    // texture at level 1 and keeps the old one until the texture is next
+    // drawn: a quarter more memory for every texture loaded ahead of its use.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f.minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f.magFilter);
     if (f.mipmaps) {
         gluBuild2DMipmaps(GL_TEXTURE_2D, f.components, side, side, f.format, GL_UNSIGNED_BYTE, pixels);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, f.components, side, side, 0, f.format, GL_UNSIGNED_BYTE, pixels);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f.minFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f.magFilter);
     return name;
 }

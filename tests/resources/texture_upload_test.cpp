@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
+#include <malloc.h>
 
 #include "core/core_globals.h"
 #include "resources/resource_tables.h"
@@ -174,4 +175,30 @@ TEST(TextureUpload, SoftwareRendererTexturesAreCompleteAndDraw) {
     EXPECT_EQ(t.minFilter, GL_LINEAR);
     EXPECT_EQ(t.magFilter, GL_LINEAR);
     EXPECT_EQ(t.width, 32);
+}
+
+// A mipmapped texture holds its levels once: loaded ahead of its first draw,
+// it must not also keep a superseded copy of level 0 (which under Mesa's
+// default filter it would until drawn, a third more memory per texture).
+TEST(TextureUpload, MipmappedTextureLoadedAheadHoldsItsLevelsOnce) {
+    vxtest::ensureGLWindow();
+    vxtest::RunTree tree;
+    szoftveresvideokartya = 0;  // full size, every level
+    const int side = 512;
+    tree.write("DATA/tex/big.tga", tga(2, side, side, 24, bgr(solid(side, {10, 200, 30}))));
+    TexturaBetolt("big.tga", 26);  // the first load also warms up the driver
+    glFinish();
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<double>(m.uordblks + m.hblkhd);
+    };
+    const double before = heap();
+    TexturaBetolt("big.tga", 27);
+    glFinish();
+    const double grown = heap() - before;
+    ASSERT_NE(texture[27], 0u);
+    const TexInfo t = describe(texture[27]);
+    ASSERT_GT(t.levels, 1);
+    const double levels = t.width * t.width * 4 * 4.0 / 3.0;  // every level, 4 bytes a texel
+    EXPECT_LT(grown, levels * 1.15) << "grew " << grown << " bytes for " << levels << " bytes of levels";
 }

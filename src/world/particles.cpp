@@ -152,8 +152,9 @@ static bool affine(const Mat4 m) { return m[3] == 0.0f && m[7] == 0.0f && m[11] 
 // matrix: the sine and cosine of the angle taken in double and rounded to
 // float, then the product with the rotation.
 static void rotateInPlace(Mat4 m, float angle, int axis) {
-    const float s = sinf(static_cast<float>(angle * M_PI / 180.0));
-    const float c = cosf(static_cast<float>(angle * M_PI / 180.0));
+    constexpr double kPi = 3.14159265358979323846;  // the C library's M_PI
+    const float s = sinf(static_cast<float>(angle * kPi / 180.0));
+    const float c = cosf(static_cast<float>(angle * kPi / 180.0));
     Mat4 r = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     r[0] = c;
     if (axis == 1) {

@@ -123,7 +123,9 @@ static void translateInPlace(Mat4 m, float x, float y, float z) {
     m[15] = m[3] * x + m[7] * y + m[11] * z + m[15];
 }
 
-// product = a * b; product may be a.
+// product = a * b; product may be a. Mesa leaves out the last row for
+// matrices whose last row is (0, 0, 0, 1); the full product differs from
+// that at most in the sign of a zero.
 static void multiply(GLfloat* product, const GLfloat* a, const GLfloat* b) {
     for (int i = 0; i < 4; ++i) {
         const float ai0 = a[i], ai1 = a[4 + i], ai2 = a[8 + i], ai3 = a[12 + i];
@@ -131,22 +133,6 @@ static void multiply(GLfloat* product, const GLfloat* a, const GLfloat* b) {
             product[4 * j + i] = ai0 * b[4 * j] + ai1 * b[4 * j + 1] + ai2 * b[4 * j + 2] + ai3 * b[4 * j + 3];
     }
 }
-
-// product = a * b for a and b with (0, 0, 0, 1) as their last row, computing
-// only the upper three rows (what Mesa does for such matrices; the full
-// product differs from it at most in the sign of a zero).
-static void multiplyAffine(GLfloat* product, const GLfloat* a, const GLfloat* b) {
-    for (int i = 0; i < 3; ++i) {
-        const float ai0 = a[i], ai1 = a[4 + i], ai2 = a[8 + i], ai3 = a[12 + i];
-        for (int j = 0; j < 3; ++j)
-            product[4 * j + i] = ai0 * b[4 * j] + ai1 * b[4 * j + 1] + ai2 * b[4 * j + 2];
-        product[12 + i] = ai0 * b[12] + ai1 * b[13] + ai2 * b[14] + ai3;
-    }
-    product[3] = product[7] = product[11] = 0.0f;
-    product[15] = 1.0f;
-}
-
-static bool affine(const Mat4 m) { return m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f; }
 
 // Mesa's glRotatef about the y (axis 1) or z (axis 2) axis of the current
 // matrix: the sine and cosine of the angle taken in double and rounded to
@@ -166,10 +152,7 @@ static void rotateInPlace(Mat4 m, float angle, int axis) {
         r[4] = -s;  // row 0, column 1
         r[1] = s;   // row 1, column 0
     }
-    if (affine(m))
-        multiplyAffine(m, m, r);
-    else
-        multiply(m, m, r);
+    multiply(m, m, r);
 }
 
 // The fixed-function vertex program's position: x * c0, then + y * c1,
@@ -207,10 +190,19 @@ static void drawSquares(int n, int count) {
 
     static const GLfloat corners[4][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
     const GLfloat square[4][3] = {{-s, -s, 0.0f}, {s, -s, 0.0f}, {s, s, 0.0f}, {-s, s, 0.0f}};
-    // Corner data of the emitter's squares, kept between frames.
+    // Corner data of the emitter's squares, kept between frames; every square
+    // has the same texture coordinates, written once.
     static GLfloat clip[MAX_RESZECSKE * 4][4];
     static GLfloat colours[MAX_RESZECSKE * 4][4];
     static GLfloat coords[MAX_RESZECSKE * 4][2];
+    static const bool coordsWritten = [] {
+        for (int v = 0; v < MAX_RESZECSKE * 4; ++v) {
+            coords[v][0] = corners[v % 4][0];
+            coords[v][1] = corners[v % 4][1];
+        }
+        return true;
+    }();
+    (void)coordsWritten;
 
     GLint mode = GL_MODELVIEW;
     glGetIntegerv(GL_MATRIX_MODE, &mode);
@@ -240,8 +232,6 @@ static void drawSquares(int n, int count) {
             colours[v][1] = f * p[4];
             colours[v][2] = f * p[5];
             colours[v][3] = f;
-            coords[v][0] = corners[k][0];
-            coords[v][1] = corners[k][1];
         }
     }
 

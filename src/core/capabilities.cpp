@@ -1,10 +1,8 @@
 // Graphics capability check: prints the extension table, decides which
 // features the loaders and the renderer may use, and sets the swap interval.
-// The decisions live in a pure function; GLEW and GLX are read around it.
+// The decisions live in a pure function; each platform reads its driver
+// around it (src/platform/*/capabilities_*.cpp).
 #include "core/capabilities.h"
-
-#include <GL/glew.h>
-#include <GL/glxew.h>
 
 #include <cstring>
 
@@ -12,21 +10,6 @@
 #include "core/core_globals.h"
 
 namespace {
-
-// Set by the temporary X error handler when the server refuses a request.
-bool xErrorSeen = false;
-
-int recordXError(Display*, XErrorEvent*) {
-    xErrorSeen = true;
-    return 0;
-}
-
-// One row of the extension table: name, then OK or HIBA.
-void tableLine(const char* name, bool present) {
-    con_prefix("g_Int:");
-    con_messagePadded("%s", name);
-    con_result(present);
-}
 
 // A row for a capability that this platform does not have.
 void tableLineNotApplicable(const char* name) {
@@ -49,43 +32,57 @@ bool hasExtension(const char* list, const char* name) {
 
 }  // namespace
 
+// One row of the extension table: name, then OK or HIBA.
+void vx_capabilityLine(const char* name, bool present) {
+    con_prefix("g_Int:");
+    con_messagePadded("%s", name);
+    con_result(present);
+}
+
 // Decides the capability flags from what the driver offers.
 void vx_decideCapabilities(const vxExtensionSupport& ext, uint8_t api, uint8_t software,
                            vxCapabilityFlags& f) {
     const bool hw = api == 0;
 
-    tableLine(" GL_ARB_MULTITEXTURE", true);
+    vx_capabilityLine(" GL_ARB_MULTITEXTURE", true);
     f.multitexturing = 1;
 
-    tableLine(" GL_ARB_VERTEX_BUFFER_OBJECT", ext.vertexBufferObject);
+    vx_capabilityLine(" GL_ARB_VERTEX_BUFFER_OBJECT", ext.vertexBufferObject);
     f.HwVertexM = ext.vertexBufferObject && !software ? 1 : 0;
 
-    tableLine(" GL_ARB_FRAGMENT_SHADER", ext.fragmentShader);
+    vx_capabilityLine(" GL_ARB_FRAGMENT_SHADER", ext.fragmentShader);
     f.HwShader = ext.fragmentShader ? 1 : 0;
 
-    tableLine(" GL_ARB_VERTEX_SHADER", ext.vertexShader);
+    vx_capabilityLine(" GL_ARB_VERTEX_SHADER", ext.vertexShader);
     if (!ext.vertexShader) f.HwShader = 0;
 
-    tableLine(" GL_ATI_PN_TRIANGLES", ext.pnTriangles);
+    vx_capabilityLine(" GL_ATI_PN_TRIANGLES", ext.pnTriangles);
     f.TrueForm = ext.pnTriangles ? 1 : 0;
 
     f.hwShadow = 1;
-    tableLine(hw ? " GL_ARB_DEPTH_TEXTURE" : " OPT_RTDPTH", ext.depthTexture);
+    vx_capabilityLine(hw ? " GL_ARB_DEPTH_TEXTURE" : " OPT_RTDPTH", ext.depthTexture);
     if (!ext.depthTexture) f.hwShadow = 0;
-    tableLine(hw ? " GL_ARB_SHADOW" : " OPT_SHDW", ext.shadow);
+    vx_capabilityLine(hw ? " GL_ARB_SHADOW" : " OPT_SHDW", ext.shadow);
     if (!ext.shadow) f.hwShadow = 0;
-    tableLine(hw ? " GL_ARB_TEXTURE_COMPRESSION" : " OPT_TEXC", ext.textureCompression);
+    vx_capabilityLine(hw ? " GL_ARB_TEXTURE_COMPRESSION" : " OPT_TEXC", ext.textureCompression);
     if (!ext.textureCompression) f.s3tc_van = 0;
 
     tableLineNotApplicable(" WGL_3DFX_GAMMA_CONTROL");
-    tableLine(" GLX_SGI_SWAP_CONTROL", ext.sgiSwapControl);
+    vx_capabilityLine(" GLX_SGI_SWAP_CONTROL", ext.sgiSwapControl);
     tableLineNotApplicable(" WGL_EXT_SWAP_CONTROL");
 
+    f.texturazokEgymenetben = ext.textureUnits;
+    vx_capabilityClosingRules(f, true);
+}
+
+// The rules after the table: second render target, texture units, shadows.
+void vx_capabilityClosingRules(vxCapabilityFlags& f, bool unitsRead) {
     if (!f.HwShader && !f.hwShadow) f.ARNYEKSZAMITAS_VAGY_DOF_MIATT_MASIK_TEXTURA_KELL = 0;
 
     // Texture units usable in one pass; a driver that cannot tell gets two.
-    f.texturazokEgymenetben = ext.textureUnits;
-    if (f.texturazokEgymenetben <= 1) {
+    if (!unitsRead) {
+        // not asked: single-texture drawing
+    } else if (f.texturazokEgymenetben <= 1) {
         con_prefix("g_Int:");
         con_message(" Egy menetben felfesziheto texturak szama: ISMERETLEN.");
         con_prefix("g_Int:");
@@ -151,21 +148,6 @@ void vx_writeCapabilityFlags(const vxCapabilityFlags& f) {
     ShaderFeny = f.ShaderFeny;
 }
 
-// Initialises GLEW the first time only (its result is not examined: the
-// flags of a failed start read as "missing").
-void vx_initExtensionLibrary() {
-    static bool done = false;
-    // GLEW's entry points stay null until it is initialised; one that is
-    // set means start-up has initialised it already.
-    if (done || glActiveTexture != nullptr) {
-        done = true;
-        return;
-    }
-    done = true;
-    glewInit();
-    glGetError();  // GLEW can leave an error behind
-}
-
 // Chooses the swap-control extension for the interval.
 vxSwapControl vx_chooseSwapControl(const char* glxExtensions, int interval) {
     if (hasExtension(glxExtensions, "GLX_EXT_swap_control")) return vxSwapControl::Ext;
@@ -176,69 +158,3 @@ vxSwapControl vx_chooseSwapControl(const char* glxExtensions, int interval) {
     return vxSwapControl::Unavailable;
 }
 
-// Runs call() under a temporary X error handler and waits for the server's answer.
-bool vx_withXErrorsCaught(Display* display, const std::function<void()>& call) {
-    if (!display) return false;
-    XSync(display, False);  // earlier errors belong to the handler in place
-    xErrorSeen = false;
-    XErrorHandler previous = XSetErrorHandler(recordXError);
-    call();
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    bool ok = !xErrorSeen;
-    xErrorSeen = false;
-    return ok;
-}
-
-void KulsoFvBetoltes() {
-    if (fuggvenyekbevannaktoltve) return;
-    fuggvenyekbevannaktoltve = 1;
-    vx_initExtensionLibrary();
-
-    // The driver's own extension lists, not GLEW's flags: with
-    // glewExperimental set GLEW marks an extension present whenever its entry
-    // points resolve, which Mesa does for every name it knows.
-    vxExtensionSupport ext;
-    ext.vertexBufferObject = glewGetExtension("GL_ARB_vertex_buffer_object");
-    ext.fragmentShader = glewGetExtension("GL_ARB_fragment_shader");
-    ext.vertexShader = glewGetExtension("GL_ARB_vertex_shader");
-    ext.pnTriangles = glewGetExtension("GL_ATI_pn_triangles");
-    ext.depthTexture = glewGetExtension("GL_ARB_depth_texture");
-    ext.shadow = glewGetExtension("GL_ARB_shadow");
-    ext.textureCompression = glewGetExtension("GL_ARB_texture_compression");
-    ext.sgiSwapControl = glxewGetExtension("GLX_SGI_swap_control");
-    GLint units = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_UNITS_ARB, &units);
-    ext.textureUnits = units;
-
-    vxCapabilityFlags flags = vx_readCapabilityFlags();
-    vx_decideCapabilities(ext, btlAPI, szoftveresvideokartya, flags);
-    vx_writeCapabilityFlags(flags);
-}
-
-void VSync(int interval) {
-    Display* display = glXGetCurrentDisplay();
-    GLXDrawable drawable = glXGetCurrentDrawable();
-    if (!display || !drawable) return;
-
-    // The display's usable list (client and server both), not the client
-    // library's alone: an entry point for an extension that the server
-    // lacks can raise an X error or crash.
-    const char* list = glXQueryExtensionsString(display, DefaultScreen(display));
-    switch (vx_chooseSwapControl(list, interval)) {
-    case vxSwapControl::Ext:
-        if (!glXSwapIntervalEXT) return;  // extension library not initialised yet
-        vx_withXErrorsCaught(display, [&] { glXSwapIntervalEXT(display, drawable, interval); });
-        break;
-    case vxSwapControl::Mesa:
-        if (!glXSwapIntervalMESA) return;
-        vx_withXErrorsCaught(display, [&] { glXSwapIntervalMESA(static_cast<unsigned>(interval)); });
-        break;
-    case vxSwapControl::Sgi:
-        if (!glXSwapIntervalSGI) return;
-        vx_withXErrorsCaught(display, [&] { glXSwapIntervalSGI(interval); });
-        break;
-    case vxSwapControl::Unavailable:
-        break;
-    }
-}

@@ -1,12 +1,9 @@
 // Graphics capability check (extension table on the console, capability
 // flags) and the buffer-swap interval. The decisions are a pure function of
-// what the driver reports; the GLEW/GLX reading is a thin adapter around it.
+// what the driver reports; each platform's reading is a thin adapter around it.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-
-#include <X11/Xlib.h>
 
 // What the driver offers, as the capability check sees it.
 struct vxExtensionSupport {
@@ -44,6 +41,13 @@ enum class vxSwapControl { Unavailable, Ext, Mesa, Sgi };
 void vx_decideCapabilities(const vxExtensionSupport& ext, uint8_t api, uint8_t software,
                            vxCapabilityFlags& flags);
 
+// The closing rules of the check (second render target, texture-unit and
+// shadow reports, shader lighting), shared by both platforms' tables.
+// unitsRead false (no multitexturing): the unit count and its report are skipped.
+void vx_capabilityClosingRules(vxCapabilityFlags& flags, bool unitsRead);
+// One row of the extension table: the name padded, then "[OK]" or "[HIBA]".
+void vx_capabilityLine(const char* name, bool present);
+
 // Current globals into / out of the record.
 vxCapabilityFlags vx_readCapabilityFlags();
 void vx_writeCapabilityFlags(const vxCapabilityFlags& flags);
@@ -56,9 +60,6 @@ void vx_initExtensionLibrary();
 // SGI only for intervals above 0 (it refuses 0).
 vxSwapControl vx_chooseSwapControl(const char* glxExtensions, int interval);
 
-// Runs call() with a temporary X error handler so that an error raised by
-// the server cannot end the process; true when the server raised none.
-bool vx_withXErrorsCaught(Display* display, const std::function<void()>& call);
 
 // Runs the capability check once per run; a second call does nothing.
 void KulsoFvBetoltes();

@@ -10,6 +10,7 @@
 
 #include "core/console.h"
 #include "core/core_globals.h"
+#include "core/platform.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void vx_setModeString(const char* mode) {
 
 // Reads "../INFO/config.nfo" and applies it, then the software-interface rules.
 void vx_readConfig() {
-    FILE* f = fopen("../INFO/config.nfo", "r");
+    FILE* f = fopen(vx_configPath, "r");
     if (f) {
         long values[4];
         readValues(f, values);

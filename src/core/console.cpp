@@ -7,6 +7,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/platform.h"
+
 namespace {
 
 struct ConsoleState {
@@ -38,25 +40,9 @@ void conVprintf(const char* fmt, va_list ap, int padTo) {
 
 }  // namespace
 
-void szincsere(int code) {
-    static const char* const seq[8] = {
-        nullptr,
-        "\x1b[32m",
-        "\x1b[1m\x1b[39m",
-        "\x1b[0m\x1b[39m",
-        "\x1b[31m",
-        "\x1b[31m",
-        "\x1b[32m",
-        "\x1b[34m",
-    };
-    if (code < 1 || code > 7) return;
-    // Colour sequences do not change whether the line is open.
-    fputs(seq[code], stdout);
-}
-
 void hiba(const char* text) {
     if (!con.errorLog) {
-        con.errorLog = fopen("../INFO/hibakezel.txt", "w");
+        con.errorLog = fopen(vx_errorLogPath, "w");
         if (!con.errorLog) return;  // dropped; the next message tries again
     }
     fputs(text, con.errorLog);  // data, never a format
@@ -64,12 +50,6 @@ void hiba(const char* text) {
 }
 
 namespace {
-
-double systemClock() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
 
 struct FakeClock {
     bool on;
@@ -81,7 +61,7 @@ double fakeClock() { return fake.now; }
 
 }  // namespace
 
-double (*vx_clockSource)() = systemClock;
+double (*vx_clockSource)() = vx_systemClock;
 
 double jelenlegi_ido() { return vx_clockSource(); }
 
@@ -92,7 +72,7 @@ void vx_useFakeClock(double start, double step) {
 
 void vx_useSystemClock() {
     fake.on = false;
-    vx_clockSource = systemClock;
+    vx_clockSource = vx_systemClock;
 }
 
 void vx_clockFrameDone() {

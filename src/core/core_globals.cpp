@@ -19,8 +19,6 @@ const char* glgyarto = nullptr;
 const char* glverzio = nullptr;
 float glverziosz = 0.0f;
 char exepath[256] = "";
-Display* displaydd = nullptr;
-Window windowdd = 0;
 
 uint8_t NOCPUSETECT = 1;
 uint8_t NINCSFELBONTASALLITAS = 0;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <X11/Xlib.h>
 
 // ---- settings decided at start-up (capability record) ----------------------
 extern uint8_t btlAPI;                 // 0 hw GL, 2 16-bit modes, 3 software
@@ -25,8 +24,6 @@ extern const char* glgyarto;
 extern const char* glverzio;
 extern float glverziosz;
 extern char exepath[256];
-extern Display* displaydd;             // X connection (event pump, grab)
-extern Window windowdd;                // its root window
 
 // ---- build switches (fixed initial values) ---------------------------------
 extern uint8_t NOCPUSETECT;

@@ -3,7 +3,7 @@
 // the GL strings, the render-target limits and the drawing size.
 #include "core/display_mode.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 #include <GL/freeglut.h>
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 // own textures and sky models, and sets the graphics-vendor quirk flags.
 #include "core/engine_init.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 #include <GL/freeglut.h>
 
 #include <cctype>

@@ -4,7 +4,6 @@
 #include "core/input.h"
 
 #include <GL/freeglut.h>
-#include <X11/Xlib.h>
 
 #include "core/core_globals.h"
 #include "core/shutdown.h"
@@ -37,15 +36,9 @@ uint8_t* arrowFlag(int key) {
     }
 }
 
-// GLUT warps relative to the current window; before a window exists there is
-// nothing to warp into.
-void glutWindowWarp(int x, int y) {
-    if (vx_life.windowOpen) glutWarpPointer(x, y);
-}
-
 }  // namespace
 
-void (*vx_warpPointer)(int, int) = glutWindowWarp;
+void (*vx_warpPointer)(int, int) = vx_recentrePointer;
 void (*vx_scriptStep)() = ScriptMainLoop;
 
 // Display and idle callback.
@@ -154,20 +147,4 @@ void EgerMozgat(int x, int y) {
 // Clears the F-key latches once per pass.
 void GombCacheTorol() {
     for (int k = 1; k <= 12; ++k) *fLatch[k] = 0;
-}
-
-// Moves the X pointer to (x, y) of the root window, on a connection of its own.
-void EgerMozgatAbszolut(int x, int y) {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return;
-    XWarpPointer(d, None, DefaultRootWindow(d), 0, 0, 0, 0, x, y);
-    XCloseDisplay(d);
-}
-
-// Moves the X pointer by (dx, dy) from where it is.
-void EgerMozgatRelativ(int dx, int dy) {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return;
-    XWarpPointer(d, None, None, 0, 0, 0, 0, dx, dy);
-    XCloseDisplay(d);
 }

@@ -13,8 +13,6 @@ void JoystickIranyithat(unsigned int buttons, int x, int y, int z);
 void EgerNyomkod(int button, int state, int x, int y);
 void EgerMozgat(int x, int y);
 void GombCacheTorol();
-void EgerMozgatAbszolut(int x, int y);
-void EgerMozgatRelativ(int dx, int dy);
 
 // The script step the per-frame function runs first: the built-in show,
 // which never returns. Tests of the per-frame function put a step here that
@@ -24,3 +22,7 @@ extern void (*vx_scriptStep)();
 // Moves the pointer to (x, y) in the engine window's coordinates, the ones
 // GLUT's motion events use; mouse look re-centres through it. Tests replace it.
 extern void (*vx_warpPointer)(int x, int y);
+// The platform's re-centring, the default of vx_warpPointer: GLUT's warp in
+// the window on Linux (nothing before a window exists), SetCursorPos in
+// screen coordinates on Windows.
+void vx_recentrePointer(int x, int y);

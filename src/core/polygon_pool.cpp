@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "core/console.h"
 #include "core/core_globals.h"
+#include "core/platform.h"
 #include "core/shutdown.h"
 #include "resources/resource_tables.h"
 
@@ -103,6 +103,6 @@ void UVremalloc(unsigned long n) {
             hiba(tempszoveg);
             logged = true;
         }
-        sleep(1);
+        vx_allocationPause();
     }
 }

@@ -4,7 +4,7 @@
 // safe from every caller, including a pool failure before GLUT starts.
 #include "core/shutdown.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 #include <GL/freeglut.h>
 
 #include <cstdio>
@@ -13,6 +13,7 @@
 
 #include "core/console.h"
 #include "core/core_globals.h"
+#include "core/platform.h"
 #include "resources/resource_tables.h"
 #include "resources/unpacked_queue.h"
 
@@ -21,6 +22,7 @@ void Leallit() { vx_shutdown(0); }
 void vx_shutdown(int status) {
     con_prefix("g_Int: ");
     con_message("Ablakok bez\xe1r\xe1sa...");
+    vx_giveBackGammaRamp();
     if (vx_life.glutReady && vx_life.windowOpen) {
         if (AblakosMod) {
             if (brvoablak) glutDestroyWindow(brvoablak);

@@ -4,12 +4,8 @@
 // start-up screen and loading stage.
 #include "core/startup.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 #include <GL/freeglut.h>
-#include <X11/Xlib.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,24 +19,17 @@
 #include "core/display_mode.h"
 #include "core/engine_init.h"
 #include "core/input.h"
+#include "core/platform.h"
 #include "core/polygon_pool.h"
 #include "core/shutdown.h"
 #include "resources/file_layer.h"
 #include "show/loading_stage.h"
 #include "show/startup_screen.h"
 
-extern char** environ;
-
 namespace {
 
 constexpr int PICTURE_WIDTH = 79;
 const int pictureLines[3] = {20, 24, 21};
-
-const char* const WORKDIR_WARNING_1 =
-    "Hiba az el\xe9r\xe9si \xfat kiolvas\xe1sakor (/proc/PID/exe) vagy az \xe1tmeleti "
-    "\xe1llom\xe1nyhoz val\xf3 hozz\xe1" "f\xe9r\xe9skor (/tmp/PID_PID.txt)";
-const char* const WORKDIR_WARNING_2 =
-    "Elk\xe9pzelhet\xf5, hogy a program k\xe9ptelen lesz beolvasni a saj\xe1t \xe1llom\xe1nyait!";
 
 // One of the three console pictures: a framed band with the engine's name.
 void printPicture(int which) {
@@ -59,20 +48,6 @@ void printPicture(int which) {
     }
 }
 
-// Opens the X connection the event pump reads and grabs the keyboard on its
-// root window, so that keys reach the engine whatever window has the focus.
-void openDisplay() {
-    displaydd = XOpenDisplay(nullptr);
-    if (!displaydd) {
-        con_prefix("g_Int: ");
-        con_messagePadded("Az X megjelen\xedt\xf5 nem nyithat\xf3 meg (DISPLAY)");
-        con_result(false);
-        vx_shutdown(1);
-    }
-    windowdd = DefaultRootWindow(displaydd);
-    XGrabKeyboard(displaydd, windowdd, True, GrabModeAsync, GrabModeAsync, CurrentTime);
-}
-
 void registerInputCallbacks() {
     glutKeyboardUpFunc(GombElengedg);
     glutJoystickFunc(JoystickIranyithat, 0);
@@ -86,22 +61,6 @@ void registerInputCallbacks() {
 }
 
 }  // namespace
-
-// Working directory = the executable's folder, read from the link without a
-// shell or a temporary file.
-void vx_setWorkingDirectory(const char* exeLink) {
-    char path[8000];
-    const ssize_t n = readlink(exeLink, path, sizeof path - 1);
-    if (n < 0) {
-        con_printf("\x1b[H\x1b[2J");  // the screen is cleared before the warning
-        con_printf("%s \n%s\n", WORKDIR_WARNING_1, WORKDIR_WARNING_2);
-        return;
-    }
-    path[n] = '\0';
-    char* slash = strrchr(path, '/');
-    if (slash) slash[1] = '\0';  // the folder keeps its trailing '/'
-    if (!slash || chdir(path) != 0) con_printf("%s\n%s\n", WORKDIR_WARNING_1, WORKDIR_WARNING_2);
-}
 
 // Argument 1 is compared exactly; argument 0 is kept in exepath.
 vxStartArgs vx_parseArguments(int argc, char** argv) {
@@ -118,23 +77,9 @@ vxStartArgs vx_parseArguments(int argc, char** argv) {
     return args;
 }
 
-// Starts the tool with no shell and waits for it.
-void truformBekapcsolRegistry() {
-    static const char tool[] = "../DATA/config/TruformTurnOn.exe";
-    if (!FileLetezikE(tool)) return;
-    char arg0[sizeof tool];
-    memcpy(arg0, tool, sizeof tool);
-    char* argv[] = {arg0, nullptr};
-    pid_t pid;
-    if (posix_spawn(&pid, tool, nullptr, nullptr, argv, environ) == 0) {
-        int status;
-        waitpid(pid, &status, 0);
-    }
-}
-
 // The start-up sequence; ends in the GLUT main loop.
 int vx_main(int argc, char** argv) {
-    vx_setWorkingDirectory("/proc/self/exe");
+    vx_enterOwnFolder();
 
     szincsere(2);
     srand(vx_clockSeed());
@@ -151,13 +96,15 @@ int vx_main(int argc, char** argv) {
     // This line is code page 852.
     con_message("A grafikus motor elindult (CPU: x86), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa...");
 
-    openDisplay();
+    vx_openInputConnection();
     ModellekMemoriaElokeszul();
 
     vx_setModeString("1280x1024:32");
     RENDERELESPRECIZITAS = 1024;
     Celllathatosag *= 16.0f;
     KorvonalSzelessegeAlap *= 1.8f;
+
+    vx_beforeGlutInit();
 
     con_prefix("e_Int: ");
     con_message("PRE_g_Init... ");
@@ -169,6 +116,7 @@ int vx_main(int argc, char** argv) {
     con_prefix("g_Int: ");
     con_message("Beallitasok alkalmazasa... ");
     vx_readConfig();
+    vx_reportGraphicsInterface();
 
     vx_chooseDisplayMode();
 

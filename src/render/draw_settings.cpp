@@ -4,7 +4,7 @@
 // stand-ins used when the card has no multitexturing.
 #include "render/draw_settings.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include <utility>
 

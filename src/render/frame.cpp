@@ -5,11 +5,12 @@
 
 #include <cmath>
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 #include <GL/freeglut.h>
 
 #include "core/console.h"
 #include "core/core_globals.h"
+#include "core/platform.h"
 #include "render/event_pump.h"
 #include "render/model_pass.h"
 #include "render/overlays.h"
@@ -148,14 +149,18 @@ void BrvoMindentRenderel() {
     step("frame stamp");
     if (++fenyszamlalo == 255) fenyszamlalo = 0;
 
-    // Without an X connection (no display opened) there is nothing to pump.
-    if (displaydd) {
+    // Without an event source (no X connection opened) there is nothing to pump.
+    if (vx_hasEventSource()) {
         step("event pump");
         vx_pumpEvents();
     }
 
     step("tint fade");
     vx_tintFade();
+    // A display gamma ramp taken over at start-up follows the tint, so that
+    // fades act on the display itself (Windows with 3dfx drivers only).
+    if (LehetHDR == 255 && vx_gammaRampTakenOver())
+        TDFX_setgamma((renderelessziner + renderelesszineg + renderelesszineb) / 3.0);
     step("frame rate");
     vx_measureFrameRate();
 

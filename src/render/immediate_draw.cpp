@@ -3,7 +3,7 @@
 // outlines exactly the triangles drawn as black lines.
 #include "render/immediate_draw.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include <algorithm>
 

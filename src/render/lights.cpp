@@ -3,7 +3,7 @@
 // the extra light at the hero or the eye of environments 1 and 2.
 #include "render/lights.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include "render/render_state.h"
 #include "resources/resource_tables.h"

@@ -3,7 +3,7 @@
 // cel-coordinate buffers of vertex-buffer limbs fresh, and leaves GL resting.
 #include "render/limb_drawer.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 // the model-view matrix and call the limb drawer for each kind of draw.
 #include "render/limb_steps.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // capture at the head of the list, the depth-of-field blur and the terrain.
 #include "render/model_pass.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include <cmath>
 

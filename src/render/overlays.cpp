@@ -2,7 +2,7 @@
 // draws every visible overlay in number order over the finished frame.
 #include "render/overlays.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include <cmath>
 

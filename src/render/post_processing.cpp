@@ -4,7 +4,7 @@
 // a ring of downscaled earlier frames, shadow-map copies and render-to-texture.
 #include "render/post_processing.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -549,3 +549,22 @@ void ModellDofParam(uint32_t model, bool on, uint8_t focus, uint8_t second) {
 }
 
 void LeallitPBuffer() {}
+
+void vx_offscreenSizesIn() {
+    tmpRENDERELESPRECIZITAS = RENDERELESPRECIZITAS;
+    tmpfelbontasx = felbontasx;
+    tmpfelbontasy = felbontasy;
+    RENDERELESPRECIZITAS = felbontasx = felbontasy = pbuffer_arnyek_felbontasa;
+    popkeptext7 = EmulaltTextura[7];
+    popkeptext8 = EmulaltTextura[8];
+    EmulaltTextura[7] = EmulaltTextura[9];
+    EmulaltTextura[8] = EmulaltTextura[10];
+}
+
+void vx_offscreenSizesOut() {
+    RENDERELESPRECIZITAS = tmpRENDERELESPRECIZITAS;
+    felbontasx = tmpfelbontasx;
+    felbontasy = tmpfelbontasy;
+    EmulaltTextura[7] = popkeptext7;
+    EmulaltTextura[8] = popkeptext8;
+}

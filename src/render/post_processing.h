@@ -26,6 +26,11 @@ bool ElokeszitPBuffer();
 void PBufferKepCsere(bool on);
 // Nothing to release: the buffer lives for the whole run.
 void LeallitPBuffer();
+// Shared by both platforms' buffer switch: saves the render sizes and the two
+// screen-copy textures and puts the buffer's edge and targets 9, 10 in their
+// place / restores them.
+void vx_offscreenSizesIn();
+void vx_offscreenSizesOut();
 
 // ---- geometry of the passes ----------------------------------------------------------
 // The square s (at least 1) and the frame quad's extent w x h in the 640 x 480

@@ -3,7 +3,7 @@
 // viewport of the current render target. Also the special-colour setters.
 #include "render/projection.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 #include <GL/glu.h>
 
 #include "core/core_globals.h"

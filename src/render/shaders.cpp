@@ -4,7 +4,7 @@
 // the fixed-function pipeline.
 #include "render/shaders.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include <cstdio>
 #include <cstdlib>

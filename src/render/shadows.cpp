@@ -4,7 +4,7 @@
 // coloured shadow images, and the cast-shadow voxel grid (off in the engine).
 #include "render/shadows.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include <cmath>
 

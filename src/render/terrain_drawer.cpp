@@ -5,7 +5,7 @@
 // water surface, pass 1 the water surface alone.
 #include "render/terrain_drawer.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // bitmap font in the 2-D screen-fraction view, and the per-frame pass.
 #include "render/texts.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 #include <GL/freeglut.h>
 
 #include <cstring>

@@ -3,7 +3,7 @@
 // drawer has set culling, layer 1 on unit 0, depth test, blend and colour.
 #include "render/vertex_buffer_path.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include "core/core_globals.h"
 #include "render/draw_settings.h"

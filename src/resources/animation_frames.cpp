@@ -5,8 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
+#include "core/platform.h"
 #include "core/polygon_pool.h"
 #include "resources/file_layer.h"
 #include "resources/glm_loader.h"
@@ -32,7 +32,7 @@ bool framePath(char (&out)[VX_PATH], const char* base, uint32_t n) {
 float* allocFloats(uint64_t count) {
     const size_t bytes = static_cast<size_t>(count ? count : 1) * sizeof(float);
     void* p;
-    while (!(p = vx_poolMalloc(bytes))) sleep(1);
+    while (!(p = vx_poolMalloc(bytes))) vx_frameAllocationPause();
     return static_cast<float*>(p);
 }
 

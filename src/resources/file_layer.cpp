@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/platform.h"
 #include "render/builtin_shaders.h"
 #include "resources/resource_tables.h"
 #include "resources/unpacked_queue.h"
@@ -21,19 +22,10 @@ uint32_t strmpos = 0;
 // Local helpers
 //----------------------------------------------------------------------------
 
-// Creates a temporary file beside target (same folder, so a rename can put it
-// in place atomically) with the given mode. Returns its descriptor, or -1.
-static int openTempBeside(const char* target, char (&tmp)[VX_PATH + 16], mode_t mode) {
-    int len = snprintf(tmp, sizeof(tmp), "%s.XXXXXX", target);
-    if (len < 0 || static_cast<size_t>(len) >= sizeof(tmp)) return -1;
-    int fd = mkstemp(tmp);
-    if (fd < 0) return -1;
-    if (fchmod(fd, mode) != 0) {
-        close(fd);
-        unlink(tmp);
-        return -1;
-    }
-    return fd;
+// A temporary file beside target (same folder, so that replacing the target
+// by it is one step) with the given mode. Returns its descriptor, or -1.
+static int openTempBeside(const char* target, char (&tmp)[VX_PATH + 16], unsigned mode) {
+    return vx_openTempBeside(target, tmp, sizeof tmp, mode);
 }
 
 // Writes all of buf to fd; false on any error.
@@ -54,7 +46,7 @@ static bool packInPlace(const char* pak) {
     FILE* src = fopen(pak, "rb");
     if (!src) return false;
     struct stat st;
-    mode_t mode = 0644;
+    unsigned mode = 0644;
     if (fstat(fileno(src), &st) == 0) mode = st.st_mode & 0777;
 
     char tmp[VX_PATH + 16];
@@ -82,7 +74,7 @@ static bool packInPlace(const char* pak) {
     if (ferror(src)) ok = false;
     fclose(src);
     if (gzclose(gz) != Z_OK) ok = false;  // closes fd too
-    if (ok && rename(tmp, pak) == 0) return true;
+    if (ok && vx_replaceFile(tmp, pak)) return true;
     unlink(tmp);
     return false;
 }
@@ -93,7 +85,7 @@ static bool unpackTo(const char* pak, const char* plain) {
     gzFile gz = gzopen(pak, "rb");
     if (!gz) return false;
     struct stat st;
-    mode_t mode = (stat(pak, &st) == 0) ? (st.st_mode & 0777) : 0644;
+    unsigned mode = (stat(pak, &st) == 0) ? (st.st_mode & 0777) : 0644;
 
     char tmp[VX_PATH + 16];
     int fd = openTempBeside(plain, tmp, mode);
@@ -121,7 +113,7 @@ static bool unpackTo(const char* pak, const char* plain) {
     }
     if (gzclose(gz) != Z_OK) ok = false;  // reports a truncated stream
     if (close(fd) != 0) ok = false;
-    if (ok && rename(tmp, plain) == 0) return true;
+    if (ok && vx_replaceFile(tmp, plain)) return true;
     unlink(tmp);
     return false;
 }

@@ -4,13 +4,13 @@
 // and every read is checked, so a damaged file is simply not loaded.
 #include "resources/texture_files.h"
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "core/core_globals.h"
+#include "core/platform.h"
 #include "resources/file_layer.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_upload.h"
@@ -263,7 +263,7 @@ void TexturaTukrozY(uint8_t* pixels, int side, int bytesPerPixel) {
     if (!pixels || side <= 0 || bytesPerPixel <= 0) return;
     size_t row = static_cast<size_t>(side) * bytesPerPixel;
     uint8_t* tmp;
-    while (!(tmp = static_cast<uint8_t*>(malloc(row)))) sleep(1);
+    while (!(tmp = static_cast<uint8_t*>(malloc(row)))) vx_allocationPause();
     for (int i = 0; i < side / 2; ++i) {
         uint8_t* a = pixels + static_cast<size_t>(i) * row;
         uint8_t* b = pixels + static_cast<size_t>(side - 1 - i) * row;

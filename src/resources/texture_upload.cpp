@@ -3,7 +3,7 @@
 // mipmaps its minification stays GL_LINEAR so the texture is complete.
 #include "resources/texture_upload.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 #include <GL/glu.h>
 
 #include "core/core_globals.h"

@@ -3,7 +3,7 @@
 // rebuilt when the mesh changed in place and deleted with the model.
 #include "resources/vertex_upload.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include <cstdint>
 #include <cstdlib>

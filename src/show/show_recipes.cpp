@@ -2,7 +2,7 @@
 // engine's operations, so that every segment says the same thing the same way.
 #include "show/show_recipes.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include <cmath>
 #include <cstdlib>

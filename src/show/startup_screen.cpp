@@ -4,8 +4,7 @@
 // with the darkening band behind it, and the fade after each frame.
 #include "show/startup_screen.h"
 
-#include <GL/glew.h>
-#include <GL/glxew.h>
+#include "platform_gl.h"
 #include <GL/freeglut.h>
 
 #include <cmath>
@@ -16,6 +15,7 @@
 
 #include "core/core_globals.h"
 #include "core/music.h"
+#include "core/platform.h"
 #include "render/frame.h"
 #include "render/overlays.h"
 #include "render/render_state.h"
@@ -79,7 +79,7 @@ vxDriverFacts readDriverFacts() {
     f.renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     f.version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     f.extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    f.glxSgiSwapControl = GLXEW_SGI_swap_control != 0;
+    f.glxSgiSwapControl = vx_glxSgiSwapControl();
     f.pixelDepth = glutGameModeGet(GLUT_GAME_MODE_PIXEL_DEPTH);
     return f;
 }
@@ -102,6 +102,26 @@ void line(uint32_t step, const char* s, Colour prefix = PREFIX, Colour msg = MES
     const uint32_t c = enginefostubhelye;
     text(c + 10, "e_Int: ", false, 0.012f, lineY(c), prefix);
     message(c, s, msg);
+}
+
+// The memory report: free physical memory and paging file, with a warning
+// at 511 megabytes or less; "unknown" where the platform gives no report.
+void memoryLines() {
+    uint32_t freeMb = 0, pagingMb = 0;
+    if (!vx_memoryStatus(freeMb, pagingMb)) {
+        line(2, "SZABAD RENDSZERMEM\xd3RIA M\xc9RETE: ISMERETLEN");
+        return;
+    }
+    char buf[128];
+    snprintf(buf, sizeof buf, "SZABAD RENDSZERMEM\xd3RIA M\xc9RETE: %u MBYTE", freeMb);
+    line(2, buf);
+    snprintf(buf, sizeof buf, "VIRTU\xc1LIS MEM\xd3RIA M\xc9RETE: %u MBYTE", pagingMb);
+    line(2, buf);
+    if (freeMb <= 511) {
+        line(2, "FIGYELMEZTET\xc9S: KEV\xc9S A SZABAD MEM\xd3RIA. A PROGRAM FUTTAT\xc1S\xc1HOZ 2 GBYTE "
+                "MEM\xd3RIA AJ\xc1NLOTT.");
+        line(2, "AMENNYIBEN A VIRTU\xc1LIS MEM\xd3RIA M\xc9RETE KISEBB MINT 1 GBYTE, AJ\xc1NLOTT MEGN\xd6VELNI.");
+    }
 }
 
 // A rule of underscores over the whole width at height y.
@@ -203,7 +223,7 @@ void engineSzovegStubInicializal() {
     BrvoMindentRenderel();
     if (lehetintrozene) HangfileLejatszik("initzene.mp3", 1, false);
     message(enginefostubhelye, "A HANG D\xc9MON INICIALIZ\xc1L\xc1SA... K\xc9SZ");
-    line(2, "AZ OPENAL SIKERESEN INICIALIZ\xc1LVA LETT.");
+    line(2, vx_soundLineText());
     if (AblakosMod)
         snprintf(buf, sizeof buf, "A GRAFIKUS D\xc9MON %dx%d (ABLAKOS) FELBONT\xc1SON.", felbontasx, felbontasy);
     else
@@ -254,7 +274,7 @@ void engineSzovegStubInicializal() {
     line(2, buf, PREFIX, {1.0f, 1.0f, 0.0f, 0.8f});
     line(2, "MINDIG A PROCESSZORODNAK MEGFELEL\xd5 EXE-T VAGY LNX-ET FUTTASD, ELLENKEZ\xd5 ESETBEN A PROGRAM "
             "FAGYHAT!");
-    line(2, "SZABAD RENDSZERMEM\xd3RIA M\xc9RETE: ISMERETLEN");
+    memoryLines();
 
     if (texturazokEgymenetben <= 5) {
         enginefostubhelye += 2;  // an empty line before the unit warnings

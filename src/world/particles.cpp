@@ -3,7 +3,7 @@
 // the step that carries polygon-glued emitters along with their models.
 #include "world/particles.h"
 
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include <climits>
 #include <cmath>
@@ -245,7 +245,7 @@ static void drawSquares(int n, int count) {
     // Positions, colours and unit 0's coordinates come from arrays in client
     // memory; everything else from the current values, as in immediate mode.
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    if (GLEW_ARB_vertex_buffer_object) glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+    if (glBindBufferARB) glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
     if (multitexturing) {
         glClientActiveTextureARB(GL_TEXTURE1_ARB);
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);

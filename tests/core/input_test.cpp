@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/core_globals.h"
+#include "x11_display.h"
 #include "core/input.h"
 #include "render/event_pump.h"
 #include "test_support.h"

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/input.h"
+#include "x11_display.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -460,4 +461,92 @@ TEST(Program, LoadingScreenShowsTheRabbitAndTheCoverMovingRight) {
     for (const auto& grab : loading) withoutRabbit += rabbit(grab) <= 300;
     EXPECT_EQ(withoutRabbit, 0) << "of " << loading.size() << " loading grabs";
     EXPECT_GT(band(loading.back()), band(loading.front()) + 5000) << "the cover did not move right";
+}
+
+// The Windows program under wine, from a run tree beside the Windows build
+// (VEXEL_WINDOWS_DIST: its bin/vexel.exe with DATA/ and INFO/; VEXEL_WINE:
+// the wine program). Run by the Windows leg of build.sh; skipped elsewhere.
+// The start-up screen (its green extension names) and the loading screen (the
+// band along the bottom) must appear, the show must begin (it looks for its
+// music "kavrel.mp3", which a watch on the music folder sees), and Esc, polled
+// once a frame, ends it with status 0. The grabs go to <golden-diff>/wine_*.png.
+TEST(WindowsProgram, StartsUnderWineAndEndsOnEscape) {
+    const char* dist = std::getenv("VEXEL_WINDOWS_DIST");
+    const char* wine = std::getenv("VEXEL_WINE");
+    if (!dist || !wine) GTEST_SKIP() << "no Windows build to run (VEXEL_WINDOWS_DIST, VEXEL_WINE)";
+    vxtest::PrivateX x("800x600x24");
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+    Display* d = XOpenDisplay(x.display().c_str());
+    ASSERT_NE(d, nullptr);
+
+    // Its own tree: the program and links to the content's files, the folders
+    // real so that the watched music file can be put beside them.
+    vxtest::RunTree t;
+    std::error_code ec;
+    fs::copy_file(std::string(dist) + "/bin/vexel.exe", t.path("bin/vexel.exe"), ec);
+    ASSERT_FALSE(ec) << ec.message();
+    for (const auto& e : fs::recursive_directory_iterator(std::string(dist) + "/DATA")) {
+        const fs::path to = fs::path(t.path("DATA")) / fs::relative(e.path(), std::string(dist) + "/DATA");
+        if (e.is_directory()) fs::create_directories(to);
+        else fs::create_symlink(e.path(), to);
+    }
+    t.write("DATA/aud/kavrel.mp3", "not music: only looked for");
+    for (const auto& e : fs::directory_iterator(std::string(dist) + "/INFO"))
+        fs::copy_file(e.path(), fs::path(t.path("INFO")) / e.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, t.path("DATA/aud").c_str(), IN_OPEN), 0);
+
+    const std::string out = t.path("INFO/out.txt");
+    pid_t pid = spawn({wine, "vexel.exe"}, x.display(), out);
+    constexpr int kW = 800, kH = 600;
+    auto band = [](const std::vector<uint8_t>& rgb) { return litIn(rgb, kW, 0, 430, kW, 560); };
+    std::vector<uint8_t> startup, loading;
+    int bestGreen = 0, bestBand = 0;
+    bool showing = false;
+    const auto start = std::chrono::steady_clock::now();
+    while (!showing && std::chrono::steady_clock::now() - start < std::chrono::seconds(300)) {
+        if (waitFor(pid, 0.25) != -1) break;  // ended early
+        std::vector<uint8_t> rgb = grabScreen(d, kW, kH);
+        const int green = greenPixels(rgb);
+        if (green > bestGreen) {
+            bestGreen = green;
+            startup = rgb;
+        } else if (green <= 500 && band(rgb) > bestBand) {
+            bestBand = band(rgb);
+            loading = std::move(rgb);
+        }
+        alignas(inotify_event) char buf[4096];
+        for (ssize_t n = read(watch, buf, sizeof buf), at = 0; n > 0 && at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+            if (e->len > 0 && std::string("kavrel.mp3") == e->name) showing = true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        }
+    }
+    close(watch);
+    int status = -1;
+    if (showing) {
+        const std::string tool = t.path("INFO/tool.txt");
+        xdotool(x.display(), {"search", "--name", "^Brenvolt$", "windowactivate", "--sync"}, tool);
+        xdotool(x.display(), {"keydown", "Escape"}, tool);  // held: the key is polled, not an event
+        status = waitFor(pid, 60);
+        xdotool(x.display(), {"keyup", "Escape"}, tool);
+    }
+    if (status == -1) stop(pid);
+    XCloseDisplay(d);
+    const std::string text = vxtest::readFile(out);
+
+    EXPECT_TRUE(showing) << "the show never began: " << text;
+    EXPECT_EQ(status, 0) << text;
+    EXPECT_NE(text.find("llvmpipe"), std::string::npos) << "not wine's GL on the software rasteriser: " << text;
+    EXPECT_NE(text.find("e_Int: Program lez\xe1r\xe1sa..."), std::string::npos) << text;
+    EXPECT_GT(bestGreen, 500) << "no start-up screen with green extension names";
+    EXPECT_GT(litPixels(startup), 30000) << "too little drawn for the start-up screen";
+    EXPECT_GT(bestBand, 1000) << "no loading screen";
+    if (const char* dir = std::getenv("VEXEL_GOLDEN_OUT")) {
+        fs::create_directories(dir);
+        if (!startup.empty()) vxtest::writePNG(std::string(dir) + "/wine_startup_screen.png", kW, kH, startup);
+        if (!loading.empty()) vxtest::writePNG(std::string(dir) + "/wine_loading_screen.png", kW, kH, loading);
+    }
 }

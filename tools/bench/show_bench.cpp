@@ -33,6 +33,7 @@
 #include "core/config_file.h"
 #include "core/console.h"
 #include "core/core_globals.h"
+#include "x11_display.h"
 #include "core/display_mode.h"
 #include "core/engine_init.h"
 #include "core/polygon_pool.h"

@@ -60,6 +60,7 @@ void HangfileLejatszik(const char* name, uint8_t slot, bool loop) {
     }
 }
 
+// The multimedia-interface commands exist only in the Windows build.
 bool MMBetolt(const char*, const char*) { return false; }
 void MMLejatszik(const char*) {}
 void MMVegtelen(const char*) {}

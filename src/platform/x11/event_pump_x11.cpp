@@ -9,6 +9,7 @@
 #include "core/core_globals.h"
 #include "core/input.h"
 #include "core/shutdown.h"
+#include "x11_display.h"
 
 // Hands one key event to the handlers: the special row first, then the
 // common call with the low byte of the symbol (so Left also holds 0x51).
@@ -33,6 +34,8 @@ void vx_pumpKey(bool press, KeySym sym) {
     if (press) GombGepel(low, 0, 0);
     else GombElengedg(low, 0, 0);
 }
+
+bool vx_hasEventSource() { return displaydd != nullptr; }
 
 // Reads every pending event; only key presses and releases are kept.
 void vx_pumpEvents() {

@@ -1,13 +1,14 @@
 // Linux bodies of the off-screen buffer for shadow maps: a GLX pbuffer of
 // P x P with its own context, sharing textures with the window's context so
 // that the shadow maps rendered there can be used on screen.
-#include <GL/glew.h>
+#include "platform_gl.h"
 #include <GL/glxew.h>
 
 #include "core/capabilities.h"
 #include "core/core_globals.h"
 #include "render/post_processing.h"
 #include "render/render_state.h"
+#include "x11_display.h"
 
 namespace {
 
@@ -77,21 +78,10 @@ void PBufferKepCsere(bool on) {
     if (!van_pbuffer || !buffer || on == switchedIn) return;
     if (on) {
         if (!glXMakeContextCurrent(bufferDisplay, buffer, buffer, bufferContext)) return;
-        tmpRENDERELESPRECIZITAS = RENDERELESPRECIZITAS;
-        tmpfelbontasx = felbontasx;
-        tmpfelbontasy = felbontasy;
-        RENDERELESPRECIZITAS = felbontasx = felbontasy = pbuffer_arnyek_felbontasa;
-        popkeptext7 = EmulaltTextura[7];
-        popkeptext8 = EmulaltTextura[8];
-        EmulaltTextura[7] = EmulaltTextura[9];
-        EmulaltTextura[8] = EmulaltTextura[10];
+        vx_offscreenSizesIn();
         switchedIn = true;
     } else {
-        RENDERELESPRECIZITAS = tmpRENDERELESPRECIZITAS;
-        felbontasx = tmpfelbontasx;
-        felbontasy = tmpfelbontasy;
-        EmulaltTextura[7] = popkeptext7;
-        EmulaltTextura[8] = popkeptext8;
+        vx_offscreenSizesOut();
         glXMakeContextCurrent(bufferDisplay, windowDraw, windowRead, windowContext);
         switchedIn = false;
     }

@@ -1,0 +1,60 @@
+// Services whose bodies differ per platform: each is declared here once and
+// defined once in src/platform/x11/ (Linux) and once in src/platform/windows/.
+// The engine's shared code calls only these declarations.
+#pragma once
+
+#include <cstdint>
+
+// ---- files and folders ---------------------------------------------------------
+extern const char* const vx_configPath;    // the configuration file
+extern const char* const vx_errorLogPath;  // the error log
+
+// Start-up step 1: Linux makes the executable's folder the working directory;
+// Windows keeps the folder it was started in.
+void vx_enterOwnFolder();
+
+// Opens a new temporary file beside target ("<target>.XXXXXX", written into
+// tmp) for writing in binary with the given permission bits; its descriptor,
+// or -1.
+int vx_openTempBeside(const char* target, char* tmp, unsigned tmpSize, unsigned mode);
+// Puts from in the place of to, replacing a file that is there; false on failure.
+bool vx_replaceFile(const char* from, const char* to);
+
+// ---- start-up -------------------------------------------------------------------
+// Linux: opens the X connection of the event pump and grabs the keyboard.
+// Windows: nothing (keys are polled).
+void vx_openInputConnection();
+// The steps before GLUT starts (Windows: the graphics-driver tool when the
+// build switch allows it).
+void vx_beforeGlutInit();
+// After the configuration: the line that names the graphics interface and its
+// effects on the settings (Windows only).
+void vx_reportGraphicsInterface();
+
+// ---- system queries ---------------------------------------------------------------
+// Reads a text value of a key under HKEY_LOCAL_MACHINE into out (255 bytes,
+// always terminated; empty when the key or value cannot be read). Linux: no
+// registry, out is left as it is.
+void RegKulcsMegnez(const char* key, const char* value, char* out);
+// Free physical memory and paging-file size in megabytes; false where the
+// platform gives no such report (Linux).
+bool vx_memoryStatus(uint32_t& freeMegabytes, uint32_t& pagingMegabytes);
+// True when the GLX swap-control extension of SGI is offered (Windows: never).
+bool vx_glxSgiSwapControl();
+// The start-up screen's line on the sound system.
+const char* vx_soundLineText();
+// Monotonic seconds of the platform's clock (only differences are used).
+double vx_systemClock();
+
+// ---- pauses between retried allocations -----------------------------------------------
+void vx_allocationPause();       // scratch and mirror buffers
+void vx_frameAllocationPause();  // animation frames
+
+// ---- 3dfx gamma ramp --------------------------------------------------------------
+// Sets the display gamma ramp for gamma g (Linux: nothing).
+void TDFX_setgamma(double g);
+// True when the capability check took the ramp over.
+bool vx_gammaRampTakenOver();
+// At shutdown: gives a ramp taken over (with post-processing off) back to
+// the identity (Linux: nothing).
+void vx_giveBackGammaRamp();

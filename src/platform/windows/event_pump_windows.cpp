@@ -1,0 +1,17 @@
+// The frame's key poll of the Windows build: GLUT dispatches nothing while
+// the show runs, so the Esc key's state is read once per frame; no other key
+// reaches the program then.
+#include "render/event_pump.h"
+
+#include "windows_platform.h"
+
+#include "core/shutdown.h"
+
+SHORT(WINAPI* vx_keyState)(int key) = GetAsyncKeyState;
+
+bool vx_hasEventSource() { return true; }
+
+// The highest bit of the state: the key is down now.
+void vx_pumpEvents() {
+    if (vx_keyState(VK_ESCAPE) & 0x8000) Leallit();
+}

@@ -1,0 +1,408 @@
+// The Windows platform layer under wine: console attributes, registry reads,
+// the multimedia command texts, the extension table against the real GL of
+// wine (llvmpipe underneath), swap control, the gamma ramp, the off-screen
+// buffer and the Esc poll.
+#include <gtest/gtest.h>
+
+#include "windows_platform.h"
+
+#include <GL/freeglut.h>
+
+#include <cstdio>
+#include <cstring>
+#include <direct.h>
+#include <string>
+#include <vector>
+
+#include "core/capabilities.h"
+#include "core/core_globals.h"
+#include "core/music.h"
+#include "core/platform.h"
+#include "render/event_pump.h"
+#include "render/post_processing.h"
+#include "render/render_state.h"
+
+namespace {
+
+// ---- console --------------------------------------------------------------------
+
+TEST(Console, ColourCodesMapToTheirAttributes) {
+    const struct {
+        int code, attribute;
+    } cases[] = {{1, 0x74}, {2, 0x0F}, {3, 0x07}, {4, 0x08}, {5, 0x0C},
+                 {6, 0x02}, {7, 0x01}, {0, -1},   {8, -1},   {-3, -1}};
+    for (const auto& c : cases) EXPECT_EQ(vx_consoleAttribute(c.code), c.attribute) << "code " << c.code;
+
+    // Read back where wine gives this process a real console (not when the
+    // output is redirected: then the calls fail and the text goes on plain).
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(out, &info)) {
+        szincsere(5);  // must not fail or block without a console
+        return;
+    }
+    for (int code = 1; code <= 7; ++code) {
+        szincsere(code);
+        ASSERT_TRUE(GetConsoleScreenBufferInfo(out, &info));
+        EXPECT_EQ(info.wAttributes & 0xFF, vx_consoleAttribute(code)) << "code " << code;
+    }
+    szincsere(9);  // no change
+    EXPECT_EQ(info.wAttributes & 0xFF, 0x01);
+    szincsere(3);
+}
+
+// ---- registry ---------------------------------------------------------------------
+
+const char* const CPU_KEY = "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0";
+const char* const TEST_KEY = "Software\\vexel-platform-test";
+
+TEST(Registry, ReadsTheProcessorName) {
+    char out[255];
+    memset(out, 'x', sizeof out);
+    RegKulcsMegnez(CPU_KEY, "ProcessorNameString", out);
+    EXPECT_GT(strlen(out), 0u);
+    EXPECT_LT(strlen(out), 255u);
+}
+
+TEST(Registry, MissingKeyOrValueGivesAnEmptyText) {
+    const struct {
+        const char* key;
+        const char* value;
+    } cases[] = {{"HARDWARE\\DESCRIPTION\\System\\NoSuchKey", "ProcessorNameString"},
+                 {CPU_KEY, "NoSuchValue"}};
+    for (const auto& c : cases) {
+        char out[255];
+        memset(out, 'x', sizeof out);  // what a failed query used to leave behind
+        RegKulcsMegnez(c.key, c.value, out);
+        EXPECT_STREQ(out, "") << c.key << " / " << c.value;
+    }
+}
+
+TEST(Registry, LongValuesAreCutAt254Bytes) {
+    HKEY h;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, TEST_KEY, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h,
+                              nullptr),
+              ERROR_SUCCESS);
+    const std::string longText(300, 'a'), exact(254, 'b'), shortText = "short";
+    for (const std::string* s : {&longText, &exact, &shortText}) {
+        ASSERT_EQ(RegSetValueExA(h, "Text", 0, REG_SZ, reinterpret_cast<const BYTE*>(s->c_str()),
+                                 static_cast<DWORD>(s->size() + 1)),
+                  ERROR_SUCCESS);
+        char out[256];
+        memset(out, 'x', sizeof out);
+        RegKulcsMegnez(TEST_KEY, "Text", out);
+        EXPECT_EQ(std::string(out), s->substr(0, 254));
+        EXPECT_EQ(out[255], 'x') << "wrote past the 255 bytes of out";
+    }
+    RegCloseKey(h);
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, TEST_KEY);
+}
+
+// ---- multimedia commands ------------------------------------------------------------
+
+std::vector<std::string> sent;
+void record(const char* command) { sent.push_back(command); }
+
+// A private folder tree: <tmp>/run/ is the working directory, with
+// ../DATA/aud/ and ../DATA/engine/ beside it.
+class Music : public ::testing::Test {
+protected:
+    char previous[MAX_PATH] = {};
+    std::string root;
+
+    void SetUp() override {
+        ASSERT_TRUE(_getcwd(previous, sizeof previous));
+        char tmp[MAX_PATH];
+        GetTempPathA(sizeof tmp, tmp);
+        root = std::string(tmp) + "vexel-mci-" + std::to_string(GetCurrentProcessId());
+        for (const char* dir : {"", "\\run", "\\DATA", "\\DATA\\aud", "\\DATA\\engine"})
+            CreateDirectoryA((root + dir).c_str(), nullptr);
+        for (const char* f : {"\\run\\here.wav", "\\DATA\\aud\\kavrel.mp3", "\\DATA\\aud\\kavrel.mp3",
+                              "\\DATA\\aud\\theme.MID", "\\DATA\\aud\\song.flac", "\\DATA\\aud\\two words.ogg",
+                              "\\DATA\\aud\\q\"uote.mp3", "\\DATA\\engine\\boot.ogg"})
+            fclose(fopen((root + f).c_str(), "wb"));
+        ASSERT_EQ(_chdir((root + "\\run").c_str()), 0);
+        sent.clear();
+        vx_mciSend = record;
+        Hanglehet = 1;
+    }
+    void TearDown() override { _chdir(previous); }
+};
+
+TEST_F(Music, CommandTexts) {
+    using Texts = std::vector<std::string>;
+    const struct {
+        const char* what;
+        void (*run)();
+        Texts expected;
+    } cases[] = {
+        {"looped channel from the audio folder", [] { HangfileLejatszik("kavrel.mp3", 3, true); },
+         {"close 3", "open ..\\DATA\\aud\\kavrel.mp3 type MPEGVideo alias 3", "play 3 repeat"}},
+        {"file beside the program, played once", [] { HangfileLejatszik("here.wav", 12, false); },
+         {"close 12", "open here.wav type waveaudio alias 12", "play 12"}},
+        {"engine folder", [] { HangfileLejatszik("boot.ogg", 0, false); },
+         {"close 0", "open ..\\DATA\\engine\\boot.ogg type MPEGVideo alias 0", "play 0"}},
+        {"sequencer by name", [] { HangfileLejatszik("theme.MID", 1, false); },
+         {"close 1", "open ..\\DATA\\aud\\theme.MID type sequencer alias 1", "play 1"}},
+        {"unknown type opens nothing", [] { HangfileLejatszik("song.flac", 2, false); }, {"close 2"}},
+        {"missing file opens nothing", [] { HangfileLejatszik("nowhere.mp3", 2, true); }, {"close 2"}},
+        {"a blank keeps the path one word", [] { HangfileLejatszik("two words.ogg", 4, false); },
+         {"close 4", "open \"..\\DATA\\aud\\two words.ogg\" type MPEGVideo alias 4", "play 4"}},
+        {"a quote in the name is refused", [] { HangfileLejatszik("q\"uote.mp3", 4, false); }, {"close 4"}},
+        {"music twice under one alias", [] {
+             ZeneLejatszik("kavrel.mp3");
+             ZeneLejatszik("boot.ogg");
+         },
+         {"open ..\\DATA\\aud\\kavrel.mp3 type MPEGVideo alias aaa", "play aaa",
+          "open ..\\DATA\\engine\\boot.ogg type MPEGVideo alias aaa", "play aaa"}},
+        {"single commands", [] {
+             MMLejatszik("7");
+             MMVegtelen("7");
+             MMSzunetel("7");
+             MMFolytat("7");
+             MMTorol("7");
+         },
+         {"play 7", "play 7 repeat", "pause 7", "resume 7", "close 7"}},
+    };
+    for (const auto& c : cases) {
+        sent.clear();
+        c.run();
+        EXPECT_EQ(sent, c.expected) << c.what;
+    }
+    EXPECT_FALSE(MMBetolt("kavrel.flac", "9"));
+    EXPECT_TRUE(MMBetolt("kavrel.mp3", "9"));
+}
+
+TEST_F(Music, NothingIsSentWhenSoundIsOff) {
+    Hanglehet = 0;
+    HangfileLejatszik("kavrel.mp3", 3, true);
+    ZeneLejatszik("kavrel.mp3");
+    EXPECT_TRUE(sent.empty());
+}
+
+// Once through the real interface: an empty file cannot be played, and the
+// answer is not examined, so nothing may fail or hang.
+TEST_F(Music, RealInterfaceTakesTheCommands) {
+    vx_mciSend = [](const char* command) { mciSendStringA(command, nullptr, 0, nullptr); };
+    HangfileLejatszik("here.wav", 5, false);
+    MMTorol("5");
+    SUCCEED();
+}
+
+// ---- gamma ramp ---------------------------------------------------------------------
+
+int rampCalls = 0;
+uint16_t lastRamp[3][256];
+BOOL WINAPI recordRamp(HDC, LPVOID ramp) {
+    ++rampCalls;
+    memcpy(lastRamp, ramp, sizeof lastRamp);
+    return TRUE;
+}
+
+TEST(Gamma, RampValues) {
+    uint16_t ramp[256];
+    vx_gammaRampFor(0.625, ramp);  // the identity
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(ramp[i], i * 257) << i;
+    vx_gammaRampFor(1.0, ramp);
+    EXPECT_EQ(ramp[0], 0);
+    EXPECT_EQ(ramp[1], 2052);
+    EXPECT_EQ(ramp[128], 42598);
+    EXPECT_EQ(ramp[255], 65535);
+}
+
+TEST(Gamma, SameValueTwiceSetsTheRampOnce) {
+    wglSetDeviceGammaRamp3DFX = recordRamp;
+    rampCalls = 0;
+    TDFX_setgamma(1.0);
+    TDFX_setgamma(1.0);
+    EXPECT_EQ(rampCalls, 1);
+    EXPECT_EQ(lastRamp[2][1], 2052) << "blue gets the same entries";
+    TDFX_setgamma(0.625);
+    EXPECT_EQ(rampCalls, 2);
+    EXPECT_EQ(lastRamp[0][1], 257);
+    wglSetDeviceGammaRamp3DFX = nullptr;
+}
+
+// ---- the extension table -------------------------------------------------------------
+
+vxWglExtensions everything() {
+    vxWglExtensions e{};
+    e.renderer = "llvmpipe";
+    e.multitexture = e.vertexBufferObject = e.vertexShader = e.fragmentShader = true;
+    e.pnTrianglesListed = e.pnTrianglesEntryPoint = true;
+    e.depthTexture = e.shadow = e.textureCompression = true;
+    e.extSwapControl = true;
+    e.textureUnits = 8;
+    return e;
+}
+
+vxCapabilityFlags startFlags() {
+    vxCapabilityFlags f{};
+    f.s3tc_van = 1;
+    f.ARNYEKSZAMITAS_VAGY_DOF_MIATT_MASIK_TEXTURA_KELL = 1;
+    f.arnyek_elmos_vagy_szinezheto = 1;
+    f.ShaderFeny = 1;
+    return f;
+}
+
+TEST(ExtensionTable, FlagsFollowTheDriver) {
+    struct Case {
+        const char* what;
+        void (*change)(vxWglExtensions&);
+        uint8_t api, postProcessing;
+        uint32_t multitexturing;
+        int32_t units;
+        uint8_t shader, trueForm, shadow, shadowBlur;
+        bool gamma;
+    };
+    const Case cases[] = {
+        {"all present", [](vxWglExtensions&) {}, 0, 1, 1, 8, 1, 1, 1, 1, false},
+        {"no multitexturing", [](vxWglExtensions& e) { e.multitexture = false; }, 0, 1, 0, 1, 1, 1, 0, 0,
+         false},
+        {"no fragment shader", [](vxWglExtensions& e) { e.fragmentShader = false; }, 0, 1, 1, 8, 0, 1, 1, 1,
+         false},
+        {"curved triangles offered but not listed",
+         [](vxWglExtensions& e) { e.pnTrianglesListed = false; }, 0, 1, 1, 8, 1, 1, 1, 1, false},
+        {"curved triangles listed without entry point",
+         [](vxWglExtensions& e) { e.pnTrianglesEntryPoint = false; }, 0, 1, 1, 8, 1, 0, 1, 1, false},
+        {"gamma control with glow on: ramp untouched", [](vxWglExtensions& e) { e.gammaControl = true; }, 0, 1,
+         1, 8, 1, 1, 1, 1, false},
+        {"gamma control without post-processing: taken over",
+         [](vxWglExtensions& e) { e.gammaControl = true; }, 2, 255, 1, 8, 1, 1, 1, 1, true},
+        {"no shadow extension", [](vxWglExtensions& e) { e.shadow = false; }, 0, 1, 1, 8, 1, 1, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        vxWglExtensions e = everything();
+        c.change(e);
+        vxCapabilityFlags f = startFlags();
+        bool gamma = !c.gamma;
+        vx_decideCapabilitiesWindows(e, c.api, 0, c.postProcessing, f, gamma);
+        EXPECT_EQ(f.multitexturing, c.multitexturing) << c.what;
+        EXPECT_EQ(f.texturazokEgymenetben, c.units) << c.what;
+        EXPECT_EQ(f.HwShader, c.shader) << c.what;
+        EXPECT_EQ(f.TrueForm, c.trueForm) << c.what;
+        EXPECT_EQ(f.hwShadow, c.shadow) << c.what;
+        EXPECT_EQ(f.arnyek_elmos_vagy_szinezheto, c.shadowBlur) << c.what;
+        EXPECT_EQ(gamma, c.gamma) << c.what;
+    }
+}
+
+TEST(ExtensionTable, MissingMultitexturingGetsStandIns) {
+    vxWglExtensions e = everything();
+    e.multitexture = false;
+    vx_fetchEntryPoints(e);
+    ASSERT_NE(glActiveTextureARB, nullptr);
+    ASSERT_NE(glMultiTexCoord2fARB, nullptr);
+    glActiveTextureARB(GL_TEXTURE1_ARB);  // does nothing, needs no context
+    glMultiTexCoord2fARB(GL_TEXTURE1_ARB, 0.5f, 0.5f);
+}
+
+// A GLUT window on wine's GL, made once for the tests below.
+class WineGL : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static bool made = false;
+        if (made) return;
+        made = true;
+        int argc = 1;
+        char name[] = "platform_windows_test";
+        char* argv[] = {name, nullptr};
+        glutInit(&argc, argv);
+        glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+        glutInitWindowSize(320, 240);
+        glutCreateWindow("vexel platform test");
+    }
+};
+
+TEST_F(WineGL, RendererIsTheSoftwareRasteriserAndDrawsPixels) {
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    ASSERT_NE(renderer, nullptr) << "no GL underneath wine (32-bit libGL missing?)";
+    EXPECT_NE(strstr(renderer, "llvmpipe"), nullptr) << renderer;
+    glViewport(0, 0, 320, 240);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBegin(GL_TRIANGLES);
+    glColor3ub(255, 128, 0);
+    glVertex2f(-1.0f, -1.0f);
+    glVertex2f(3.0f, -1.0f);
+    glVertex2f(-1.0f, 3.0f);
+    glEnd();
+    unsigned char px[4] = {};
+    glReadPixels(160, 120, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    EXPECT_EQ(px[0], 255);
+    EXPECT_EQ(px[1], 128);
+    EXPECT_EQ(px[2], 0);
+}
+
+TEST_F(WineGL, CheckFetchesTheEntryPointsOfWhatIsListed) {
+    const vxWglExtensions e = vx_readWglExtensions();
+    EXPECT_TRUE(e.multitexture);
+    EXPECT_TRUE(e.vertexBufferObject);
+    EXPECT_TRUE(e.fragmentShader);
+    EXPECT_FALSE(e.gammaControl);
+    fuggvenyekbevannaktoltve = 0;
+    LehetHDR = 1;
+    KulsoFvBetoltes();
+    EXPECT_EQ(multitexturing, 1u);
+    EXPECT_GE(texturazokEgymenetben, 2);
+    EXPECT_EQ(HwVertexM, szoftveresvideokartya ? 0 : 1);
+    EXPECT_FALSE(vx_gammaRampTakenOver());
+    for (const void* p : {(const void*)glActiveTextureARB, (const void*)glClientActiveTextureARB,
+                          (const void*)glGenBuffersARB, (const void*)glBindBufferARB,
+                          (const void*)glCreateShaderObjectARB, (const void*)glUseProgramObjectARB})
+        EXPECT_NE(p, nullptr);
+    // The fetched calls reach the driver: a buffer name comes back.
+    GLuint name = 0;
+    glGenBuffersARB(1, &name);
+    EXPECT_NE(name, 0u);
+    glDeleteBuffersARB(1, &name);
+}
+
+TEST_F(WineGL, SwapIntervalGoesThroughTheExtension) {
+    const char* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const bool offered = list && strstr(list, "WGL_EXT_swap_control");
+    wglSwapIntervalEXT = nullptr;
+    VSync(0);
+    EXPECT_EQ(wglSwapIntervalEXT != nullptr, offered);
+    if (!offered) return;
+    auto getInterval = reinterpret_cast<PFNWGLGETSWAPINTERVALEXTPROC>(
+        reinterpret_cast<void*>(wglGetProcAddress("wglGetSwapIntervalEXT")));
+    if (getInterval) EXPECT_EQ(getInterval(), 0);
+}
+
+TEST_F(WineGL, PbufferIsMadeAtItsSizeOrRefusedCleanly) {
+    HGLRC before = wglGetCurrentContext();
+    pbufferthasznalnikellazarnyekokhoz = 0;
+    EXPECT_FALSE(ElokeszitPBuffer());
+    pbufferthasznalnikellazarnyekokhoz = 1;
+    const bool made = ElokeszitPBuffer();
+    EXPECT_EQ(wglGetCurrentContext(), before) << "the window's context stays current";
+    if (!made) return;  // refused: the normal render targets are used
+    EXPECT_EQ(pbuffer_arnyek_felbontasa, 2048);
+    van_pbuffer = 1;
+    const int32_t width = felbontasx;
+    PBufferKepCsere(true);
+    EXPECT_EQ(felbontasx, 2048);
+    EXPECT_NE(wglGetCurrentContext(), before);
+    PBufferKepCsere(false);
+    EXPECT_EQ(felbontasx, width);
+    EXPECT_EQ(wglGetCurrentContext(), before);
+    van_pbuffer = 0;
+}
+
+// ---- Esc ------------------------------------------------------------------------------
+
+SHORT WINAPI escDown(int key) { return key == VK_ESCAPE ? static_cast<SHORT>(0x8001) : 0; }
+SHORT WINAPI escPressedEarlier(int key) { return key == VK_ESCAPE ? 0x0001 : 0; }
+
+TEST(Esc, PolledOncePerFrame) {
+    vx_keyState = escPressedEarlier;  // only the "pressed since" bit: not down now
+    vx_pumpEvents();
+    EXPECT_TRUE(vx_hasEventSource());
+    vx_keyState = escDown;
+    EXPECT_EXIT(vx_pumpEvents(), ::testing::ExitedWithCode(0), "");
+    vx_keyState = GetAsyncKeyState;
+    vx_pumpEvents();  // nobody holds Esc on this display
+}
+
+}  // namespace

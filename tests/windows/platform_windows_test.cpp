@@ -7,6 +7,7 @@
 #include "windows_platform.h"
 
 #include <GL/freeglut.h>
+#include <mmsystem.h>
 
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "core/capabilities.h"
+#include "core/console.h"
 #include "core/core_globals.h"
 #include "core/music.h"
 #include "core/platform.h"
@@ -117,7 +119,7 @@ protected:
         root = std::string(tmp) + "vexel-mci-" + std::to_string(GetCurrentProcessId());
         for (const char* dir : {"", "\\run", "\\DATA", "\\DATA\\aud", "\\DATA\\engine"})
             CreateDirectoryA((root + dir).c_str(), nullptr);
-        for (const char* f : {"\\run\\here.wav", "\\DATA\\aud\\kavrel.mp3", "\\DATA\\aud\\kavrel.mp3",
+        for (const char* f : {"\\run\\here.wav", "\\DATA\\aud\\kavrel.mp3",
                               "\\DATA\\aud\\theme.MID", "\\DATA\\aud\\song.flac", "\\DATA\\aud\\two words.ogg",
                               "\\DATA\\aud\\q\"uote.mp3", "\\DATA\\engine\\boot.ogg"})
             fclose(fopen((root + f).c_str(), "wb"));
@@ -367,7 +369,9 @@ TEST_F(WineGL, SwapIntervalGoesThroughTheExtension) {
     if (!offered) return;
     auto getInterval = reinterpret_cast<PFNWGLGETSWAPINTERVALEXTPROC>(
         reinterpret_cast<void*>(wglGetProcAddress("wglGetSwapIntervalEXT")));
-    if (getInterval) EXPECT_EQ(getInterval(), 0);
+    if (getInterval) {
+        EXPECT_EQ(getInterval(), 0);
+    }
 }
 
 TEST_F(WineGL, PbufferIsMadeAtItsSizeOrRefusedCleanly) {

@@ -15,18 +15,41 @@ packages=(build-essential cmake pkg-config git
           libfluidsynth-dev fluid-soundfont-gm
           libgtest-dev xvfb xauth xdotool)
 
+# The Windows leg of the tests: the mingw-w64 cross compiler (posix thread
+# model: the win32 one has no std::thread or std::mutex), zlib for it, and
+# wine with its 32-bit half and a 32-bit GL. The 64-bit compiler and wine64
+# serve machines whose kernel runs no 32-bit programs. Installed without
+# recommends (with them apt would remove libfluidsynth-dev on Debian 12).
+windows_packages=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
+                  wine wine64 wine32:i386 libgl1:i386)
+
 say() { echo "build.sh: $*"; }
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+updated=0
+# install_missing [apt-get options...] -- packages...
+install_missing() {
+  local opts=() missing=() p
+  while [ "$1" != "--" ]; do opts+=("$1"); shift; done
+  shift
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  ((${#missing[@]})) || return 0
   say "installing ${#missing[@]} packages: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+  if [ "$updated" = 0 ]; then $sudo apt-get update -qq; updated=1; fi
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
+    "${opts[@]}" "${missing[@]}" >/dev/null
+}
+
+install_missing -- "${packages[@]}"
+if [ "$mode" = test ]; then
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+    updated=0
+  fi
+  install_missing --no-install-recommends -- "${windows_packages[@]}"
 fi
 
 jobs=$(nproc)
@@ -49,6 +72,10 @@ if [ "$mode" = play ]; then
     exec xvfb-run -a -s "-screen 0 800x600x24" build/dist/bin/vexel
   fi
 fi
+
+# The Windows program: cross-built, its platform tests and its start-up
+# under wine (tools/windows/run_windows_tests.sh).
+bash tools/windows/run_windows_tests.sh build
 
 # Tests always run under their own Xvfb with Mesa's software renderer, so
 # that golden images compare bit for bit.

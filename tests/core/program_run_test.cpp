@@ -463,17 +463,18 @@ TEST(Program, LoadingScreenShowsTheRabbitAndTheCoverMovingRight) {
     EXPECT_GT(band(loading.back()), band(loading.front()) + 5000) << "the cover did not move right";
 }
 
-// The Windows program under wine, from a run tree beside the Windows build
-// (VEXEL_WINDOWS_DIST: its bin/vexel.exe with DATA/ and INFO/; VEXEL_WINE:
-// the wine program). Run by the Windows leg of build.sh; skipped elsewhere.
+// The Windows program under wine (VEXEL_WINDOWS_EXE, run by VEXEL_WINE) in a
+// run tree with the content of the Linux build (VEXEL_DIST). Run by the
+// Windows leg of build.sh; skipped elsewhere.
 // The start-up screen (its green extension names) and the loading screen (the
 // band along the bottom) must appear, the show must begin (it looks for its
 // music "kavrel.mp3", which a watch on the music folder sees), and Esc, polled
 // once a frame, ends it with status 0. The grabs go to <golden-diff>/wine_*.png.
 TEST(WindowsProgram, StartsUnderWineAndEndsOnEscape) {
-    const char* dist = std::getenv("VEXEL_WINDOWS_DIST");
+    const char* exe = std::getenv("VEXEL_WINDOWS_EXE");
     const char* wine = std::getenv("VEXEL_WINE");
-    if (!dist || !wine) GTEST_SKIP() << "no Windows build to run (VEXEL_WINDOWS_DIST, VEXEL_WINE)";
+    const char* dist = std::getenv("VEXEL_DIST");
+    if (!exe || !wine || !dist) GTEST_SKIP() << "no Windows build to run (VEXEL_WINDOWS_EXE, VEXEL_WINE)";
     vxtest::PrivateX x("800x600x24");
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     Display* d = XOpenDisplay(x.display().c_str());
@@ -483,7 +484,7 @@ TEST(WindowsProgram, StartsUnderWineAndEndsOnEscape) {
     // real so that the watched music file can be put beside them.
     vxtest::RunTree t;
     std::error_code ec;
-    fs::copy_file(std::string(dist) + "/bin/vexel.exe", t.path("bin/vexel.exe"), ec);
+    fs::copy_file(exe, t.path("bin/vexel.exe"), ec);
     ASSERT_FALSE(ec) << ec.message();
     for (const auto& e : fs::recursive_directory_iterator(std::string(dist) + "/DATA")) {
         const fs::path to = fs::path(t.path("DATA")) / fs::relative(e.path(), std::string(dist) + "/DATA");
@@ -499,7 +500,10 @@ TEST(WindowsProgram, StartsUnderWineAndEndsOnEscape) {
     ASSERT_GE(inotify_add_watch(watch, t.path("DATA/aud").c_str(), IN_OPEN), 0);
 
     const std::string out = t.path("INFO/out.txt");
-    pid_t pid = spawn({wine, "vexel.exe"}, x.display(), out);
+    // wine needs DISPLAY, the program must not see it: freeglut would take it
+    // for the name of a Windows display device and fail its mode changes.
+    // Wine's own command interpreter empties it between the two.
+    pid_t pid = spawn({wine, "cmd", "/c", "set DISPLAY=&& vexel.exe"}, x.display(), out);
     constexpr int kW = 800, kH = 600;
     auto band = [](const std::vector<uint8_t>& rgb) { return litIn(rgb, kW, 0, 430, kW, 560); };
     std::vector<uint8_t> startup, loading;
@@ -528,7 +532,7 @@ TEST(WindowsProgram, StartsUnderWineAndEndsOnEscape) {
     int status = -1;
     if (showing) {
         const std::string tool = t.path("INFO/tool.txt");
-        xdotool(x.display(), {"search", "--name", "^Brenvolt$", "windowactivate", "--sync"}, tool);
+        xdotool(x.display(), {"search", "--name", "^Brenvolt$", "windowfocus"}, tool);
         xdotool(x.display(), {"keydown", "Escape"}, tool);  // held: the key is polled, not an event
         status = waitFor(pid, 60);
         xdotool(x.display(), {"keyup", "Escape"}, tool);

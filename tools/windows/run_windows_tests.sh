@@ -39,12 +39,7 @@ else
   arch=x86_64 dir=$build/win64 wine=/usr/lib/wine/wine64 winearch=win64
 fi
 
-# The run tree: the program beside the Linux build's content.
-ln -sfn "$build/dist/DATA" "$dir/dist/DATA"
-mkdir -p "$dir/dist/INFO"
-cp -f "$build/dist/INFO/"* "$dir/dist/INFO/" 2>/dev/null || true
-
-export WINEPREFIX=$build/wine-$arch WINEARCH=$winearch WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$build/wine-$arch WINEARCH=$winearch WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winegstreamer="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   say "making the wine prefix ($winearch)"
   xvfb-run -a "$wine" wineboot -i >/dev/null 2>&1
@@ -55,5 +50,6 @@ say "running the Windows platform tests under wine"
 (cd "$dir/dist/bin" && xvfb-run -a -s "-screen 0 800x600x24" "$wine" platform_windows_test.exe)
 
 say "running the Windows program under wine"
-VEXEL_WINDOWS_DIST=$dir/dist VEXEL_WINE=$wine VEXEL_GOLDEN_OUT=$build/golden-diff \
+VEXEL_WINDOWS_EXE=$dir/dist/bin/vexel.exe VEXEL_WINE=$wine VEXEL_DIST=$build/dist \
+  VEXEL_GOLDEN_OUT=$build/golden-diff \
   "$build/tests/test_core_program_run_test" --gtest_filter='WindowsProgram.*'

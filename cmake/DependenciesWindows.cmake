@@ -4,6 +4,9 @@
 # from libz-mingw-w64-dev, and GL, GLU, the multimedia and the registry
 # libraries of mingw-w64.
 set(VEXEL_FREEGLUT_PREFIX "" CACHE PATH "Install prefix of the static Windows freeglut")
+if(VX_FREEGLUT AND NOT VX_FREEGLUT MATCHES "^${VEXEL_FREEGLUT_PREFIX}/")
+  unset(VX_FREEGLUT CACHE)  # the prefix has changed since the last run
+endif()
 find_library(VX_FREEGLUT freeglut_static PATHS ${VEXEL_FREEGLUT_PREFIX}/lib
              NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT VX_FREEGLUT)

@@ -13,6 +13,7 @@
 #include "core/config_file.h"
 #include "core/console.h"
 #include "core/core_globals.h"
+#include "core/platform.h"
 
 namespace {
 
@@ -179,14 +180,14 @@ void vx_reportGLVersion() {
     con_printf("\n");
     con_prefix("g_Int:");
     if (!glverzio) {
-        con_messagePadded(" Ismeretlen OpenGL verzi\xf3?");
+        con_messagePadded("%s", vx_glVersionMissing);
         con_result(false, false);
         return;
     }
     if (strlen(glverzio) > 2)
-        con_messagePadded(" Az OpenGL verzi\xf3ja %c%c%c", glverzio[0], glverzio[1], glverzio[2]);
+        con_messagePadded("%s %c%c%c", vx_glVersionText, glverzio[0], glverzio[1], glverzio[2]);
     else
-        con_messagePadded(" Ismeretlen OpenGL verzi\xf3");
+        con_messagePadded("%s", vx_glVersionUnknown);
     con_result(glverziosz >= 1.9f, false);
 }
 

@@ -9,6 +9,13 @@
 extern const char* const vx_configPath;    // the configuration file
 extern const char* const vx_errorLogPath;  // the error log
 
+// ---- console texts that differ --------------------------------------------------------
+// The OpenGL version line: its text before the three version characters, and
+// the texts for a short and for a missing version string.
+extern const char* const vx_glVersionText;
+extern const char* const vx_glVersionUnknown;
+extern const char* const vx_glVersionMissing;
+
 // Start-up step 1: Linux makes the executable's folder the working directory;
 // Windows keeps the folder it was started in.
 void vx_enterOwnFolder();

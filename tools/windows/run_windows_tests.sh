@@ -19,10 +19,8 @@ deps=$build/win-deps
 crossbuild() {  # <arch> <folder>
   local arch=$1 dir=$2
   bash "$root/tools/windows/build_freeglut.sh" "$deps" "$arch"
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-$arch.cmake" \
-          -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXEL_FREEGLUT_PREFIX="$deps/prefix-$arch" >/dev/null
-  fi
+  cmake -S "$root" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-$arch.cmake" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXEL_FREEGLUT_PREFIX="$deps/prefix-$arch" >/dev/null
   cmake --build "$dir" -j "$jobs" -- --no-print-directory 2>&1 | grep -v '^\[ *[0-9]*%\]' || true
   [ -f "$dir/dist/bin/vexel.exe" ] && [ -f "$dir/dist/bin/platform_windows_test.exe" ] || {
     echo "build.sh: the Windows build ($arch) failed" >&2; exit 1; }

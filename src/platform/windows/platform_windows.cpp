@@ -27,6 +27,10 @@ uint8_t kulsoexeindithat = 0;
 
 const char* const vx_configPath = "..\\INFO\\config.nfo";
 const char* const vx_errorLogPath = "..\\INFO\\hibakezel.txt";
+// The Windows console is code page 852: these lines go without accents.
+const char* const vx_glVersionText = " Az OpenGL verzioja";
+const char* const vx_glVersionUnknown = " Ismeretlen OpenGL verzio";
+const char* const vx_glVersionMissing = " Ismeretlen OpenGL verzio";
 
 namespace {
 

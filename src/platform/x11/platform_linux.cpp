@@ -29,6 +29,9 @@ Window windowdd = 0;
 
 const char* const vx_configPath = "../INFO/config.nfo";
 const char* const vx_errorLogPath = "../INFO/hibakezel.txt";
+const char* const vx_glVersionText = " Az OpenGL verzi\xf3ja";
+const char* const vx_glVersionUnknown = " Ismeretlen OpenGL verzi\xf3";
+const char* const vx_glVersionMissing = " Ismeretlen OpenGL verzi\xf3?";
 
 namespace {
 

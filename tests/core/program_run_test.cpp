@@ -463,6 +463,21 @@ TEST(Program, LoadingScreenShowsTheRabbitAndTheCoverMovingRight) {
     EXPECT_GT(band(loading.back()), band(loading.front()) + 5000) << "the cover did not move right";
 }
 
+// The Linux process of a Windows program under wine: the one whose first
+// argument ends in `name` (wine names its processes by their Windows command
+// line); -1 when there is none. Not a child of ours: wine starts it.
+static pid_t windowsProcess(const std::string& name) {
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        const std::string pidText = e.path().filename().string();
+        if (pidText.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string cmd = vxtest::readFile(e.path().string() + "/cmdline");
+        const std::string first = cmd.substr(0, cmd.find('\0'));
+        if (first.size() >= name.size() && first.compare(first.size() - name.size(), name.size(), name) == 0)
+            return static_cast<pid_t>(std::stoi(pidText));
+    }
+    return -1;
+}
+
 // The Windows program under wine (VEXEL_WINDOWS_EXE, run by VEXEL_WINE) in a
 // run tree with the content of the Linux build (VEXEL_DIST). Run by the
 // Windows leg of build.sh; skipped elsewhere.
@@ -509,9 +524,11 @@ TEST(WindowsProgram, StartsUnderWineAndEndsOnEscape) {
     std::vector<uint8_t> startup, loading;
     int bestGreen = 0, bestBand = 0;
     bool showing = false;
+    // The start-up screen lasts a few frames: the screen is grabbed as often
+    // as the grab allows (wine's process is not ours to hold between grabs).
     const auto start = std::chrono::steady_clock::now();
     while (!showing && std::chrono::steady_clock::now() - start < std::chrono::seconds(300)) {
-        if (waitFor(pid, 0.25) != -1) break;  // ended early
+        if (waitFor(pid, 0.01) != -1) break;  // ended early
         std::vector<uint8_t> rgb = grabScreen(d, kW, kH);
         const int green = greenPixels(rgb);
         if (green > bestGreen) {
@@ -537,7 +554,10 @@ TEST(WindowsProgram, StartsUnderWineAndEndsOnEscape) {
         status = waitFor(pid, 60);
         xdotool(x.display(), {"keyup", "Escape"}, tool);
     }
-    if (status == -1) stop(pid);
+    if (status == -1) {
+        stop(pid);
+        if (const pid_t left = windowsProcess("vexel.exe"); left > 0) kill(left, SIGKILL);
+    }
     XCloseDisplay(d);
     const std::string text = vxtest::readFile(out);
 

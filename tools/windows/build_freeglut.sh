@@ -21,7 +21,7 @@ if [ -z "$srcdir" ]; then
   aptopts=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/parts"
            -o Dir::Etc::PreferencesParts="$apt/prefs"
            -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache"
-           -o APT::Sandbox::User=root -qq)
+           -o APT::Sandbox::User="$(id -un)" -qq)
   apt-get "${aptopts[@]}" update
   rm -rf "$work/src" && mkdir -p "$work/src"
   (cd "$work/src" && apt-get "${aptopts[@]}" source freeglut >/dev/null 2>&1)

@@ -8,7 +8,6 @@
 #include <GL/freeglut.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -359,11 +358,7 @@ TEST_F(Hero, SettersKeepTheWaterListOnDisableAndIgnoreANaNStrength) {
 // is held: every frame covers 2 / fpss x 1.4 at the rate of the frame
 // before it, and the ground clamp keeps it on the slope. Released, it stands.
 TEST_F(Hero, WalksUpTheLevelWhileWIsHeld) {
-    std::filesystem::create_directories(tree_.path("DATA/map/kispalya"));
-    for (const char* f : {"hma1.dat", "hma2.dat", "hma3.dat"})
-        tree_.copyFixture(std::string("level/map/kispalya/") + f, std::string("DATA/map/kispalya/") + f);
-    for (const char* f : {"kocka.glm", "oszlop.glm"})
-        tree_.copyFixture(std::string("level/glm/") + f, std::string("DATA/glm/") + f);
+    tree_.copyLevelFixture();
     {
         vxtest::StdoutCapture quiet;
         PalyaBetolt("kispalya");

@@ -18,7 +18,6 @@
 
 float fohossebesseg = 1.4f;
 float fohossebesseganim = 1.0f;
-float fohosmeguthetimagathanagyotesik = 2.3f;
 uint8_t lehettolatni = 0;
 uint8_t oldalragombraoldalralep = 0;
 uint8_t autotalajkorrekcioFOHOS = 1;
@@ -30,7 +29,6 @@ double fohosanim = 0.0;
 uint32_t VizModellekUszashoz[VIZMODELL_DB];
 uint8_t afohosfejeavizalatt = 0;
 uint8_t GLOBALgombraFPSnezetValthato = 0;
-uint8_t afohoseppmostesettnagyot = 0;
 
 namespace {
 

@@ -11,12 +11,13 @@
 // ---- the hero record (the fields that cameras and physics also read live in
 // world_state.h: fohosszam, fohosiranyithatosag, fohossebessegfrd, fohoskamera,
 // fohoseppengugol, fohosfejemagassag, fohosgugolfejemagassag, lehetuszni,
-// fohosuszasmodell, fohoseppenuszik, fpshosszama, fpsnezetvan, ygravitacio) ----
+// fohosuszasmodell, fohoseppenuszik, fpshosszama, fpsnezetvan, ygravitacio;
+// the hard-landing threshold and mark, fohosmeguthetimagathanagyotesik and
+// afohoseppmostesettnagyot, live with the physics step that tests them) ----
 constexpr int VIZMODELL_DB = 256;              // entries of the water list
 
 extern float fohossebesseg;                    // walking speed factor [1.4]
 extern float fohossebesseganim;                // walk-cycle speed factor [1.0]
-extern float fohosmeguthetimagathanagyotesik;  // fall speed of a hard landing [2.3]
 extern uint8_t lehettolatni;                   // backward walking outside first person [0]
 extern uint8_t oldalragombraoldalralep;        // side inputs step instead of turning [0]
 extern uint8_t autotalajkorrekcioFOHOS;        // keep the hero above the terrain [1]
@@ -28,7 +29,6 @@ extern double fohosanim;                       // walk-cycle position in key fra
 extern uint32_t VizModellekUszashoz[VIZMODELL_DB];  // water models; the first 0 ends the list
 extern uint8_t afohosfejeavizalatt;            // the hero's head is under water [0]
 extern uint8_t GLOBALgombraFPSnezetValthato;   // F1 and F2 switch first-person view [0]
-extern uint8_t afohoseppmostesettnagyot;       // a hard landing since the last query [0]
 
 // One hero step: walking, turning, the walk cycle, swimming, jumping,
 // crouching and the ground clamp, from the held keys and joystick flags.

@@ -21,6 +21,7 @@
 #include "test_support.h"
 #include "world/hero.h"
 #include "world/instances.h"
+#include "world/physics.h"
 #include "world/terrain_height.h"
 #include "world/world_state.h"
 

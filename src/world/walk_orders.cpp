@@ -145,18 +145,14 @@ void KarakterMozgatasIde(uint32_t m) {
             if ((D >= -window && D <= window) || D >= 360.0 - window || D <= window - 360.0) {
                 ModellIve(m, vx_pitchOf(m), static_cast<float>(facing), vx_rollOf(m));
             } else {
-                const double q = d / 4.0;
-                const double e1 = trialDistance(m, static_cast<float>(facing), q, target);
-                const double e2 = trialDistance(m, static_cast<float>(yaw + kTrialTurn), q, target);
-                const double e3 = trialDistance(m, static_cast<float>(yaw - kTrialTurn), q, target);
+                // Turning on the spot, always the same way, until the yaw
+                // falls inside the window. Trial steps towards the target
+                // (as while walking) would steer the model round the target's
+                // bearing instead of its facing: short of the target it could
+                // swing to and fro for good and never reach the facing.
                 if (ModellLepcsozhet[m]) ModellLepcsoztetes(static_cast<int>(m));
-                if (e1 >= e2) {
-                    turnBy(m, 60.0 * w / f);
-                    turned = true;
-                } else if (e1 >= e3) {
-                    turnBy(m, -60.0 * w / f);
-                    turned = true;
-                }
+                turnBy(m, 60.0 * w / f);
+                turned = true;
             }
         }
     } else {

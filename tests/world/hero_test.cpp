@@ -74,7 +74,10 @@ protected:
         putHero(0.0f);
     }
     // Holds the clamped rate at `rate` whatever the clock measures.
-    static void pinRate(float rate) { MinFPS = MaxFPS = rate; }
+    static void pinRate(float rate) {
+        MinFPS = MaxFPS = rate;
+        fpss = rate;
+    }
     static void putHero(float yaw) {
         Modellelhelyez(kHero, 10.0f, 5.0f, -10.0f);
         ModellIve(kHero, 0.0f, yaw, 0.0f);
@@ -138,7 +141,7 @@ TEST_F(Hero, OneFrameOfEachInputAtFortyFramesASecond) {
         EXPECT_NEAR(at().x - 10.0f, c.dx, 1e-5);
         EXPECT_NEAR(at().z + 10.0f, c.dz, 1e-5);
         EXPECT_FLOAT_EQ(at().y, 5.0f);
-        EXPECT_NEAR(yawOf(kHero), c.yaw, 1e-4);
+        EXPECT_NEAR(std::fmod(yawOf(kHero), 360.0f), c.yaw, 1e-4) << "360 and 0 are one facing";
         EXPECT_NEAR(fohosanim, c.anim, 1e-9);
         EXPECT_FLOAT_EQ(static_cast<float>(ModellekAnimTart[kHero][0]), static_cast<float>(c.anim));
         EXPECT_FLOAT_EQ(static_cast<float>(ModellekAnimTart[kHero][1]), 0.001f);
@@ -193,6 +196,101 @@ TEST_F(Hero, WalkCycleRepeatsRunsOutAndRewinds) {
     }
 }
 
+// ---- collisions and swimming -------------------------------------------------------------
+
+// A model of one limb whose box runs lo..hi around its root, at world (x, y, z).
+void boxModel(uint32_t m, float x, float y, float z, const float lo[3], const float hi[3]) {
+    ModellekTulajdonsagai[m][1] = 1;
+    float* b = ModellekUtkozes[m][1];
+    b[0] = hi[0], b[1] = hi[1], b[2] = hi[2];
+    b[3] = lo[0], b[4] = lo[1], b[5] = lo[2];
+    Modellelhelyez(m, x, y, z);
+}
+
+TEST_F(Hero, AMovableHeroWalksInPiecesThatStopAtAWall) {
+    // The hero's front (stored z 9) stands 0.05 short of a wall's face: one
+    // step of 0.07 goes into the wall; the fourth piece of 0.014 touches it
+    // and is pushed back onto the face, and so is the fifth.
+    const float heroLo[3] = {-1, 0, -1}, heroHi[3] = {1, 2, 1};
+    const float wallLo[3] = {-5, -5, -0.5f}, wallHi[3] = {5, 5, 0};
+    struct {
+        uint8_t movable;
+        float z;
+    } cases[] = {{0, -9.93f}, {1, -9.95f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.movable ? "movable" : "not movable");
+        boxModel(kHero, 10, 5, -10, heroLo, heroHi);
+        ModellekMozoghatE[kHero] = c.movable;
+        boxModel(300, 10, 5, -8.95f, wallLo, wallHi);
+        ModellekTulajdonsagai[300][0] = 1;
+        ModellekUtkozesVanE[300] = 1;
+        press("w");
+        frames(1);
+        releaseAll();
+        EXPECT_NEAR(at().z, c.z, 1e-4);
+    }
+}
+
+TEST_F(Hero, SwimsWhileTouchingListedWater) {
+    // Water 300 fills y 0..10 around the hero; the hero's box is 2 high.
+    // Lifted by 1.5, a hero whose head stays in the water is under water; one
+    // whose head comes out dives when the camera looks down.
+    const float heroLo[3] = {-1, 0, -1}, heroHi[3] = {1, 2, 1};
+    const float waterLo[3] = {-50, 0, -50}, waterHi[3] = {50, 10, 50};
+    struct {
+        const char* label;
+        float y, lift;
+        uint32_t swimModel;
+        std::string keys;
+        bool swims, headUnder;
+        float yAfter;
+    } cases[] = {
+        {"deep: head under water", 7, -2, kSwim, "", true, true, 7},
+        {"at the surface, looking down: dives", 9, -2, kSwim, "", true, false, 8.95f},
+        {"at the surface, looking level", 9, 0, kSwim, "", true, false, 9},
+        {"above the water", 11, -2, kSwim, "", false, false, 11},
+        // pitch 330 (set below): sin 330 x -6 x 1.4 / 40 = +0.105 a frame
+        {"swimming forward rises along the pitch", 7, 0, kSwim, "w", true, true, 7.21f},
+        {"no swimming model", 9, -2, 0, "", true, false, 8.95f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        boxModel(kHero, 10, c.y, -10, heroLo, heroHi);
+        boxModel(300, 10, 0, -10, waterLo, waterHi);
+        const uint32_t water[] = {300};
+        FohosUszasMegad(true, water, 1, static_cast<uint16_t>(c.swimModel));
+        fohoseppenuszik = 0;
+        Modellelhelyez(0, 1, 2, 3);  // model 0 as a level might hold it
+        ModellIve(0, 4, 5, 6);
+        Modellelhelyez(kSwim, 0, 0, 0);
+        ModellIve(kSwim, 330, 0, 0);
+        ModellIve(kHero, 0, 40, 0);
+        kameraYmagassag = c.lift;
+        press(c.keys);
+        frames(2);
+        releaseAll();
+        EXPECT_EQ(fohoseppenuszik, c.swims ? 1 : 0);
+        EXPECT_EQ(afohosfejeavizalatt, c.headUnder ? 1 : 0);
+        EXPECT_NEAR(at().y, c.yAfter, 1e-4);
+        EXPECT_EQ(visible(kHero), !c.swims);
+        if (c.swimModel) {
+            EXPECT_EQ(visible(kSwim), c.swims);
+            EXPECT_NEAR(vx_modelPosition(kSwim).y, at().y, 1e-4) << "the swimming model stands in";
+            EXPECT_NEAR(360.0f - ModellekLimbTulajdonsagai[kSwim][0][4], 40.0f, 1e-4) << "with the hero's yaw";
+        }
+        // Model 0 is never the swimming model: it stays as it was.
+        EXPECT_EQ(vx_modelPosition(0).x, 1.0f);
+        EXPECT_EQ(vx_modelPosition(0).z, 3.0f);
+        EXPECT_FLOAT_EQ(360.0f - ModellekLimbTulajdonsagai[0][0][4], 5.0f);
+    }
+    // Switched off while swimming: the hero comes back into view.
+    FohosUszasMegad(false, nullptr, 0, kSwim);
+    frames(1);
+    EXPECT_EQ(fohoseppenuszik, 0);
+    EXPECT_TRUE(visible(kHero));
+    EXPECT_FALSE(visible(kSwim));
+}
+
 // ---- jumping and crouching -----------------------------------------------------------
 
 TEST_F(Hero, JumpNeedsAStandingHeroAndLocksForAboutOnePointThreeSeconds) {
@@ -228,6 +326,7 @@ TEST_F(Hero, JumpNeedsAStandingHeroAndLocksForAboutOnePointThreeSeconds) {
 
     // A jump while falling still locks: with space held, the next jump comes
     // on the 54th frame (after 53, 100 - 53 x 1.875 is below 1).
+    UGRASlehetosegVANE = 1;
     ModellekVektor[kHero][1] = -0.1f;
     ugraslenyomvaido = 0.0f;
     press(" ");

@@ -200,16 +200,6 @@ int wholeDegrees(float stored) {
     return std::clamp(static_cast<int>(a), 0, 360);
 }
 
-// m touches some other loaded collision model (no push-out).
-bool collidesWithAny(uint32_t m) {
-    for (uint32_t n = 0; n < kModels; ++n) {
-        if (n == m || !collides(n)) continue;
-        UtolsoVizsgaltKettesLimb = 0;
-        if (ModellekMegnezUtkozikE(m, n, false, false, 1)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void MindenUtkozes() {
@@ -273,6 +263,16 @@ int ModellMegnezUtkozikE(uint32_t m, bool resolve, bool, bool reverse) {
     return 0;
 }
 
+bool vx_touchesAnyModel(uint32_t m) {
+    if (!isModel(m)) return false;
+    for (uint32_t n = 0; n < kModels; ++n) {
+        if (n == m || !collides(n)) continue;
+        UtolsoVizsgaltKettesLimb = 0;
+        if (ModellekMegnezUtkozikE(m, n, false, false, 1)) return true;
+    }
+    return false;
+}
+
 void ModellLepcsoztetes(int m) {
     if (m < 0 || m >= MAX_MODELL) return;
     const uint32_t u = static_cast<uint32_t>(m);
@@ -280,15 +280,15 @@ void ModellLepcsoztetes(int m) {
     const float saved[3] = {r[0], r[1], r[2]};
     auto putBack = [&] { std::copy(saved, saved + 3, r); };
 
-    if (!collidesWithAny(u)) return putBack();
+    if (!vx_touchesAnyModel(u)) return putBack();
     r[1] = saved[1] + 0.4f;
-    if (!collidesWithAny(u)) return putBack();
-    collidesWithAny(u);  // the same place again: it still collides
+    if (!vx_touchesAnyModel(u)) return putBack();
+    vx_touchesAnyModel(u);  // the same place again: it still collides
 
     const int yaw = wholeDegrees(r[4]), pitch = wholeDegrees(r[3]);
     r[0] += 0.5f * cccos[pitch] * sssin[yaw];
     r[2] -= 0.5f * cccos[pitch] * cccos[yaw];  // stored z is the negated world z
     r[1] = saved[1] + 1.0f;
-    if (!collidesWithAny(u)) ModellekVektor[u][1] = 0.6f;
+    if (!vx_touchesAnyModel(u)) ModellekVektor[u][1] = 0.6f;
     putBack();
 }

@@ -27,6 +27,9 @@ int ModellekMegnezUtkozikE(uint32_t a, uint32_t b, bool resolve, bool testOnly, 
 // Tests m against every other loaded collision model: forward 0..3999, or in
 // reverse 3999..1. The third flag is not read.
 int ModellMegnezUtkozikE(uint32_t m, bool resolve, bool unused, bool reverse);
+// 1 when m touches any other loaded collision model, scanning 0..3999 (no
+// push-out; the continuation limb is reset before each test).
+bool vx_touchesAnyModel(uint32_t m);
 // Step-up: gives m an upward speed of 0.6 when a low obstacle stands in its
 // way; m's position is the same afterwards.
 void ModellLepcsoztetes(int m);

@@ -131,7 +131,12 @@ void ModellLathatosagUjraSzamol() {
 }
 
 // A corner lies behind when it is nearer the eye C than a point Q a little
-// ahead of the eye; a box is rejected only when all eight corners are.
+// ahead of the eye along the view direction; a box is rejected only when all
+// eight corners are. Q is 0.04 ahead on the true view direction, so the
+// dividing plane lies 0.02 ahead, where the projection's near plane cuts:
+// what lies wholly behind it is never drawn. (Scaling the three components
+// of the direction by different box extents would turn the plane away from
+// the view and reject boxes in plain sight.)
 int latszikEezaHely(float cx, float cy, float cz, float ax, float ay, float az,
                     float minx, float miny, float minz, float maxx, float maxy, float maxz) {
     if (cx > minx && cx < maxx && cy > miny && cy < maxy && cz > minz && cz < maxz) return 1;
@@ -140,10 +145,10 @@ int latszikEezaHely(float cx, float cy, float cz, float ax, float ay, float az,
     wrap(ax);
     wrap(az);
     const int iy = static_cast<int>(ay), ix = static_cast<int>(ax);
-    const float ex = maxx - minx, ey = maxy - miny, ez = maxz - minz;
-    const float qx = cx + 0.07f * ex * sssin[iy] * cccos[ix];
-    const float qy = cy - 0.07f * ez * sssin[ix];
-    const float qz = cz - 0.07f * ey * cccos[iy] * cccos[ix];
+    constexpr float kAhead = 0.04f;
+    const float qx = cx + kAhead * sssin[iy] * cccos[ix];
+    const float qy = cy - kAhead * sssin[ix];
+    const float qz = cz - kAhead * cccos[iy] * cccos[ix];
     const float corners[8][3] = {{minx, miny, minz}, {maxx, miny, minz}, {minx, maxy, minz},
                                  {minx, miny, maxz}, {maxx, maxy, minz}, {maxx, miny, maxz},
                                  {minx, maxy, maxz}, {maxx, maxy, maxz}};

@@ -154,8 +154,9 @@ TEST(ViewBoxes, IndicesPastTheTablesAreSkipped) {
 
 TEST(ViewTest, RejectsOnlyBoxesWhollyBehindTheEye) {
     vx_buildLookupTables();
-    // The box 2 x 2 x 2 around (0, 0, 5); the eye at the origin, with all
-    // angles 0 looking towards -z.
+    // Mostly the box 2 x 2 x 2 around (0, 0, 5); the eye at the origin, with
+    // all angles 0 looking towards -z. A box is rejected only when it lies
+    // wholly behind the plane 0.02 ahead of the eye, whatever its shape.
     struct {
         const char* what;
         float eye[3];
@@ -173,7 +174,11 @@ TEST(ViewTest, RejectsOnlyBoxesWhollyBehindTheEye) {
         {"eye on the back face, looking away", {0, 0, 6}, 0, 180, {-1, -1, 4, 1, 1, 6}, 0},
         {"eye on the back face, looking in", {0, 0, 6}, 0, 0, {-1, -1, 4, 1, 1, 6}, 1},
         {"non-finite angles count as 0", {0, 0, 0}, kNaN, -kInf, {-1, -1, 4, 1, 1, 6}, 0},
-        {"a box with no height never lies behind", {0, 0, 0}, 0, 0, {-1, 0, 4, 1, 0, 6}, 1},
+        {"a flat box behind", {0, 0, 0}, 0, 0, {-1, 0, 4, 1, 0, 6}, 0},
+        {"a wide floor below, looking up and along +z", {0, 2, 0}, -26, 180, {-15, -1, -15, 15, 0, 15}, 1},
+        {"the same floor, looking up and along -z", {0, 2, 0}, -26, 0, {-15, -1, -15, 15, 0, 15}, 1},
+        {"beside the eye, just behind the near plane", {0, 0, 0}, 0, 0, {0.5f, -1, -0.01f, 2, 1, 3}, 0},
+        {"beside the eye, reaching past the near plane", {0, 0, 0}, 0, 0, {0.5f, -1, -0.05f, 2, 1, 3}, 1},
         {"non-finite eye: kept", {kNaN, 0, 0}, 0, 0, {-1, -1, 4, 1, 1, 6}, 1},
     };
     for (const auto& c : cases) {

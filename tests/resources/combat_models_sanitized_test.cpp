@@ -7,6 +7,7 @@
 // fails the run.
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -37,14 +38,13 @@ std::vector<float> vertices(int m) {
 }
 
 void setFileName(int team, int slot, const std::string& name) {
-    strncpy(Csapat_KarakterFilenev[team][slot], name.c_str(), sizeof(Csapat_KarakterFilenev[team][slot]));
+    snprintf(Csapat_KarakterFilenev[team][slot], sizeof(Csapat_KarakterFilenev[team][slot]), "%s", name.c_str());
 }
 
 class CombatModels : public Loader {
 protected:
     void SetUp() override {
         Loader::SetUp();
-        MAX_SOKSZOGEK = 4096;
         for (const char* f : kFighters)
             for (const char* p : kPoses) tree.copyFixture(std::string("fight/glm/") + p + f, std::string("DATA/glm/") + p + f);
     }

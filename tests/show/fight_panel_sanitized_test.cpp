@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ int textsOn() {
 }
 
 void name(int team, int slot, const char* n) {
-    strncpy(Csapat_KarakterNeve[team][slot], n, sizeof(Csapat_KarakterNeve[team][slot]));
+    snprintf(Csapat_KarakterNeve[team][slot], sizeof(Csapat_KarakterNeve[team][slot]), "%s", n);
 }
 
 class FightPanel : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include <GL/glx.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -67,7 +68,7 @@ protected:
         } team[] = {{"Vit\xe9z Kardos", 30, 120, 25, 40}, {"\xcdj\xe1sz R\xe9ka", 80, 80, 10, 60},
                     {"T\xf6rpe \xd6" "d\xf6n", 95, 150, 0, 0}};
         for (int s = 0; s < 3; ++s) {
-            strncpy(Csapat_KarakterNeve[0][s], team[s].name, sizeof(Csapat_KarakterNeve[0][s]));
+            snprintf(Csapat_KarakterNeve[0][s], sizeof(Csapat_KarakterNeve[0][s]), "%s", team[s].name);
             Csapat_KarakterMostEletero[0][s] = team[s].hp;
             Csapat_KarakterMaxEletero[0][s] = team[s].maxHp;
             Csapat_KarakterMostMP[0][s] = team[s].mp;

@@ -10,8 +10,6 @@
 // rewrites tests/fixtures/golden/fight_panel_*.png; look at them before committing.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-#include <GL/glx.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,10 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/console.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
-#include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/overlays.h"
 #include "render/render_state.h"
@@ -44,18 +39,9 @@ std::string distDir() {
 class FightPanelPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        vxtest::ensureGLWindow();
-        Display* dpy = glXGetCurrentDisplay();
-        XResizeWindow(dpy, glXGetCurrentDrawable(), kW, kH);
-        XSync(dpy, False);
-        glXSwapBuffers(dpy, glXGetCurrentDrawable());
+        // the test window is 800 x 600; the run tree has the generated pictures
         ASSERT_EQ(chdir((distDir() + "/bin").c_str()), 0) << distDir();
-        vx_useFakeClock(1000.0, 0.04);
-        {
-            vxtest::StdoutCapture quiet;
-            ModellekMemoriaElokeszul();
-            BrvoLoadEngine();
-        }
+        vxtest::startEngineOnFakeClock(0.04);
         felbontasx = kW;
         felbontasy = kH;
         RENDERELESPRECIZITAS = 512;

@@ -106,11 +106,8 @@ TEST(FightFixture, IsWhatTheGeneratorWritesWithEightDifferentPoses) {
     char tmpl[] = "/tmp/contentgen_fight_XXXXXX";
     const std::string root = mkdtemp(tmpl);
     ASSERT_TRUE(cg::writeFightFixture(root));
-    const std::vector<std::string> files = mini::listTree(root);
-    EXPECT_EQ(files, mini::listTree(fixtureDir()));
-    for (const std::string& f : files)
-        EXPECT_TRUE(mini::slurp(root + "/" + f) == mini::slurp(fixtureDir() + "/" + f))
-            << f << " differs: regenerate with contentgen --fight-fixture tests/fixtures/fight";
+    EXPECT_EQ(mini::treeDifferences(root, fixtureDir()), std::vector<std::string>())
+        << "regenerate with contentgen --fight-fixture tests/fixtures/fight";
     const char* const poses[8] = {"normal", "faradt", "vedekezik", "megtamadva",
                                   "tamad",  "osszeesik", "tamad_tech", "tamad_varazsol"};
     ASSERT_EQ(cg::fightFixtureNames().size(), 3u);

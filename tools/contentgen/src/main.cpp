@@ -3,6 +3,7 @@
 // plots beside it.
 // Usage: contentgen <DATA folder> [contact sheet.png]
 //        contentgen --level-fixture <folder>   (the engine tests' tiny level)
+//        contentgen --fight-fixture <folder>   (the engine tests' fighters)
 #include "content.h"
 
 #include <cstdio>
@@ -13,6 +14,11 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--level-fixture") == 0) {
         if (cg::writeLevelFixture(argv[2])) return 0;
         std::fprintf(stderr, "contentgen: could not write the level fixture under %s\n", argv[2]);
+        return 1;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--fight-fixture") == 0) {
+        if (cg::writeFightFixture(argv[2])) return 0;
+        std::fprintf(stderr, "contentgen: could not write the fight fixture under %s\n", argv[2]);
         return 1;
     }
     if (argc < 2) {
@@ -35,6 +41,7 @@ int main(int argc, char** argv) {
         cg::generateShowPictures(out);
         cg::generateShowMusic(out);
         cg::generateShowModels(out);
+        cg::generateFightPanel(out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "contentgen: %s\n", e.what());
         return 1;

@@ -17,8 +17,6 @@
 #include <vector>
 
 #include "core/core_globals.h"
-#include "core/engine_init.h"
-#include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/grass.h"
 #include "render/render_state.h"
@@ -180,18 +178,6 @@ constexpr int kW = 800, kH = 600;
 // The centre 480 x 360 of the frame, shrunk three times to 160 x 120.
 constexpr int kCropX = 160, kCropY = 120, kCropW = 480, kCropH = 360, kShrink = 3;
 
-void solidTexture(uint32_t slot, uint8_t r, uint8_t g, uint8_t b) {
-    const uint8_t rgb[3] = {r, g, b};
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb);
-    texture[slot] = name;
-}
-
 // Appends a triangle of three (x, y, z) corners facing +z.
 void addTriangle(const float (&c)[3][3]) {
     tagSOKSZOG* rec = Modellek[++OsszesBetoltottSokszog];
@@ -247,9 +233,9 @@ void tuftModel(uint32_t m, float z, const std::vector<std::pair<float, float>>& 
 }
 
 void placeTuft() {
-    solidTexture(17, 46, 110, 38);   // far blades
-    solidTexture(18, 120, 190, 60);  // near blades
-    solidTexture(19, 96, 70, 44);    // soil
+    vxtest::slotTexture(17, 1, 1, {46, 110, 38});   // far blades
+    vxtest::slotTexture(18, 1, 1, {120, 190, 60});  // near blades
+    vxtest::slotTexture(19, 1, 1, {96, 70, 44});    // soil
     tuftModel(1, -0.15f, {{-0.5f, 0.62f}, {-0.3f, 0.75f}, {-0.1f, 0.68f}, {0.1f, 0.8f}, {0.3f, 0.66f}, {0.5f, 0.72f}},
               17);
     tuftModel(2, 0.1f, {{-0.4f, 0.55f}, {-0.2f, 0.7f}, {0.0f, 0.85f}, {0.2f, 0.6f}, {0.4f, 0.74f}}, 18);
@@ -270,14 +256,7 @@ std::vector<uint8_t> picture() {
 class GrassFrames : public ::testing::Test {
 protected:
     void SetUp() override {
-        vxtest::ensureGLWindow();
-        glgyarto = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
-        glrenderelo = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        {
-            vxtest::StdoutCapture quiet;
-            ModellekMemoriaElokeszul();
-            BrvoLoadEngine();
-        }
+        vxtest::startEngineOnFakeClock(0.02);
         felbontasx = kW;
         felbontasy = kH;
         RENDERELESPRECIZITAS = 1024;

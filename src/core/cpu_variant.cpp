@@ -71,31 +71,24 @@ uint8_t classify(const char* name) {
     return flags;
 }
 
-// The builds and their start lines (code page 852).
+// The builds and the processor names of their start lines.
 struct Build {
     const char* file;
-    const char* line;
+    const char* cpu;
 };
-const Build kCore2 = {"vexel_core2duo.exe",
-                      "A grafikus motor elindult (CPU: x86_C2D_64), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa..."};
-const Build kSse2 = {"vexel_SSE2.exe",
-                     "A grafikus motor elindult (CPU: x86_P4SSE2), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa..."};
-const Build kSse = {"vexel_SSE.exe",
-                    "A grafikus motor elindult (CPU: x86_SSE), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa..."};
-const Build kMmx = {"vexel_MMX.exe",
-                    "A grafikus motor elindult (CPU: x86_MMX), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa..."};
-const Build kAthlon64 = {"vexel_Athlon64.exe",
-                         "A grafikus motor elindult (CPU: x86_ATHLON64), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa..."};
-const Build kAthlon3dnow = {"vexel_3dnow.exe",
-                            "A grafikus motor elindult (CPU: x86_3dnow!), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa..."};
-const Build kK6 = {"vexel_3dnow.exe",
-                   "A grafikus motor elindult (CPU: x86_k6_3dnow!), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa..."};
-const Build kCyrix = {"vexel_3dnow.exe",
-                      "A grafikus motor elindult (CPU: x86_Cyr_3dnow!), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa..."};
+const Build kCore2 = {"vexel_core2duo.exe", "x86_C2D_64"};
+const Build kSse2 = {"vexel_SSE2.exe", "x86_P4SSE2"};
+const Build kSse = {"vexel_SSE.exe", "x86_SSE"};
+const Build kMmx = {"vexel_MMX.exe", "x86_MMX"};
+const Build kAthlon64 = {"vexel_Athlon64.exe", "x86_ATHLON64"};
+const Build kAthlon3dnow = {"vexel_3dnow.exe", "x86_3dnow!"};
+const Build kK6 = {"vexel_3dnow.exe", "x86_k6_3dnow!"};
+const Build kCyrix = {"vexel_3dnow.exe", "x86_Cyr_3dnow!"};
 
-void startLine(const char* line) {
+// This line is code page 852.
+void startLine(const Build& b) {
     con_prefix("e_Int: ");
-    con_message("%s", line);
+    con_message("A grafikus motor elindult (CPU: %s), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa...", b.cpu);
 }
 
 // The build for these flags whose file is present, or null. The 3DNow! line
@@ -114,7 +107,7 @@ const Build* choose(uint8_t f) {
     if ((f & SSE) && present(kSse)) return &kSse;
     if ((f & MMX) && present(kMmx)) return &kMmx;
     if (f & NOW3D) {
-        startLine(kCyrix.line);
+        startLine(kCyrix);
         return present(kCyrix);
     }
     return nullptr;
@@ -130,7 +123,7 @@ void AutodetectCpuAndReload() {
 
     const Build* build = choose(classify(name));
     if (!build) return;
-    if (build != &kCyrix) startLine(build->line);  // the other makers' line is out already
+    if (build != &kCyrix) startLine(*build);  // the other makers' line is out already
     fflush(nullptr);  // our lines before anything the started build prints
     vx_startBuildAndWait(build->file);
     exit(0);  // whatever the started build returned

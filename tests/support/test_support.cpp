@@ -22,6 +22,7 @@
 #include "core/console.h"
 #include "core/engine_init.h"
 #include "core/polygon_pool.h"
+#include "resources/resource_tables.h"
 
 namespace fs = std::filesystem;
 
@@ -157,6 +158,17 @@ std::vector<uint8_t> readPixelsRGB(int x, int y, int w, int h) {
     for (int r = 0; r < h; ++r)
         std::copy_n(&bottomUp[(h - 1 - r) * row], row, &top[r * row]);
     return top;
+}
+
+void slotTexture(uint32_t slot, int w, int h, const std::vector<uint8_t>& rgb) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    texture[slot] = name;
 }
 
 std::vector<uint8_t> grabBackBuffer(int x, int y, int w, int h) {

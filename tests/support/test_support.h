@@ -113,6 +113,10 @@ std::string tga(int size, F f) {
     return s;
 }
 
+// A w x h nearest-filtered RGB texture from top-row-first bytes, made the
+// GL texture of the engine's texture slot `slot`.
+void slotTexture(uint32_t slot, int w, int h, const std::vector<uint8_t>& rgb);
+
 // Reads back the current read buffer as top-row-first RGB bytes.
 std::vector<uint8_t> readPixelsRGB(int x, int y, int w, int h);
 

@@ -4,10 +4,9 @@
 
 #include <cstdint>
 
-// Recomputes the pool-block and limb view boxes that model m touches.
-void ModellLathatosagUjraszamolKonkret(uint32_t m);
-// Recomputes the view boxes of every loaded model 1..3999.
-void ModellLathatosagUjraSzamol();
+// ModellLathatosagUjraszamolKonkret and ModellLathatosagUjraSzamol are
+// declared with the other calls the resource layer makes up into the world.
+#include "resources/model_events.h"
 
 // 1 when the box (minimum x, y, z, maximum x, y, z) may be seen from the eye
 // (x, y, z) looking along the angles (degrees); 0 when it lies wholly behind.

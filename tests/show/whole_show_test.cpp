@@ -11,9 +11,9 @@
 #include <map>
 #include <string>
 
+#include "app/engine_init.h"
 #include "core/console.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "show/loading_stage.h"

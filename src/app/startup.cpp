@@ -2,7 +2,7 @@
 // fixed order: working directory, arguments, keyboard grab, polygon pool,
 // configuration, display mode, GL strings, callbacks, engine initialisation,
 // start-up screen and loading stage.
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <GL/glew.h>
 #include <GL/freeglut.h>
@@ -15,13 +15,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/engine_init.h"
+#include "app/main_loop.h"
 #include "core/capabilities.h"
 #include "core/config_file.h"
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/cpu_variant.h"
 #include "core/display_mode.h"
-#include "core/engine_init.h"
+#include "core/frame_clock.h"
 #include "core/input.h"
 #include "core/polygon_pool.h"
 #include "core/shutdown.h"

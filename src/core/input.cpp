@@ -3,7 +3,6 @@
 #include "core/input.h"
 
 #include <GL/freeglut.h>
-#include <X11/Xlib.h>
 
 #include "core/core_globals.h"
 #include "core/shutdown.h"
@@ -127,20 +126,4 @@ void EgerMozgat(int x, int y) {
 // Clears the F-key latches once per pass.
 void GombCacheTorol() {
     for (int k = 1; k <= 12; ++k) *fLatch[k] = 0;
-}
-
-// Moves the X pointer to (x, y) of the root window, on a connection of its own.
-void EgerMozgatAbszolut(int x, int y) {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return;
-    XWarpPointer(d, None, DefaultRootWindow(d), 0, 0, 0, 0, x, y);
-    XCloseDisplay(d);
-}
-
-// Moves the X pointer by (dx, dy) from where it is.
-void EgerMozgatRelativ(int dx, int dy) {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return;
-    XWarpPointer(d, None, None, 0, 0, 0, 0, dx, dy);
-    XCloseDisplay(d);
 }

@@ -10,6 +10,8 @@ void JoystickIranyithat(unsigned int buttons, int x, int y, int z);
 void EgerNyomkod(int button, int state, int x, int y);
 void EgerMozgat(int x, int y);
 void GombCacheTorol();
+// Pointer moves on the desktop (bodies per platform, src/platform/):
+// to (x, y) of the root window, and by (dx, dy) from where it is.
 void EgerMozgatAbszolut(int x, int y);
 void EgerMozgatRelativ(int dx, int dy);
 

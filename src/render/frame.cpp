@@ -129,7 +129,7 @@ void BrvoMindentRenderel() {
     if (++fenyszamlalo == 255) fenyszamlalo = 0;
 
     // Without an X connection (no display opened) there is nothing to pump.
-    if (displaydd) {
+    if (vx_eventSourceOpen()) {
         step("event pump");
         vx_pumpEvents();
     }

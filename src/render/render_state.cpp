@@ -32,9 +32,6 @@ uint32_t regitexr1 = 0;
 uint8_t ParosModellUjraszamolMutato[MAX_MODELL];
 
 // frame function
-float renderelessziner = 1.0f, renderelesszineg = 1.0f, renderelesszineb = 1.0f;
-float renderelesszinerlesz = 1.0f, renderelesszineglesz = 1.0f, renderelesszineblesz = 1.0f;
-float renderelesszinevalt = 1.0f;
 uint8_t utkozesekbe = 1;
 uint8_t reszecskekbe = 1;
 uint8_t CellShadingFrissitesLetiltva = 0;

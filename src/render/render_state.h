@@ -7,6 +7,7 @@
 
 #include "core/frame_clock.h"
 #include "resources/resource_tables.h"
+#include "world/screen_tint.h"
 
 // ---- per-draw inputs (set per limb by the model pass) -----------------------
 extern uint32_t JelenlegiModell, JelenlegiLimb;
@@ -40,9 +41,7 @@ extern uint32_t regitexr1;                          // slot last bound on unit 0
 extern uint8_t ParosModellUjraszamolMutato[MAX_MODELL];
 
 // ---- frame function: measurement, tint and switches ------------------------------
-extern float renderelessziner, renderelesszineg, renderelesszineb;           // screen tint, current
-extern float renderelesszinerlesz, renderelesszineglesz, renderelesszineblesz;  // its target
-extern float renderelesszinevalt;        // tint fade speed
+// (the screen tint and its target: world/screen_tint.h)
 extern uint8_t utkozesekbe;              // run the physics step
 extern uint8_t reszecskekbe;             // run the glued-particle step and the particle pass
 extern uint8_t CellShadingFrissitesLetiltva;  // hold the cel refresh during the model pass

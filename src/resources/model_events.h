@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-// Recomputes the pool-block and limb view boxes that model m touches.
+// Recomputes the pool-block and limb view boxes that model m touches, then
+// its shadow stretch.
 void ModellLathatosagUjraszamolKonkret(uint32_t m);
 // Recomputes the view boxes of every loaded model 1..3999.
 void ModellLathatosagUjraSzamol();

@@ -1,19 +1,12 @@
 // Input state handlers: keys, special keys, joystick, mouse buttons and mouse
-// look, the F-key latches, pointer moves, and the per-frame function that the
-// display and idle callback runs.
+// look, the F-key latches and pointer moves.
 #include "core/input.h"
 
 #include <GL/freeglut.h>
-#include <X11/Xlib.h>
 
 #include "core/core_globals.h"
 #include "core/shutdown.h"
-#include "render/frame.h"
-#include "show/show_runner.h"
-#include "show/startup_screen.h"
-#include "world/cameras.h"
-#include "world/hero.h"
-#include "world/world_state.h"
+#include "core/view_angles.h"
 
 namespace {
 
@@ -46,27 +39,6 @@ void glutWindowWarp(int x, int y) {
 }  // namespace
 
 void (*vx_warpPointer)(int, int) = glutWindowWarp;
-void (*vx_scriptStep)() = ScriptMainLoop;
-
-// Display and idle callback.
-void MegjelenitesFunkcio() { FoCiklus(); }
-
-// A display callback that draws nothing.
-void MegjelenitesFunkcio_fake() {}
-
-// One pass of the per-frame function.
-void FoCiklus() {
-    vx_scriptStep();
-    // GLUT polls the joystick only on request (poll interval 0).
-    if (vx_life.windowOpen) glutForceJoystickFunc();
-    if (fohosiranyithatosag) FohosIranyit();
-    if (diagcamera) KameraIranyit();
-    // Also runs when the free camera has just handed over in this pass.
-    if (!diagcamera) AltalanosKamera();
-    GombCacheTorol();
-    BrvoMindentRenderel();
-    engineStubKiFade();
-}
 
 // Key press: 'q' and Esc end the program; '0' switches the diagnostics on.
 void GombGepel(unsigned char key, int, int) {
@@ -154,20 +126,4 @@ void EgerMozgat(int x, int y) {
 // Clears the F-key latches once per pass.
 void GombCacheTorol() {
     for (int k = 1; k <= 12; ++k) *fLatch[k] = 0;
-}
-
-// Moves the X pointer to (x, y) of the root window, on a connection of its own.
-void EgerMozgatAbszolut(int x, int y) {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return;
-    XWarpPointer(d, None, DefaultRootWindow(d), 0, 0, 0, 0, x, y);
-    XCloseDisplay(d);
-}
-
-// Moves the X pointer by (dx, dy) from where it is.
-void EgerMozgatRelativ(int dx, int dy) {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return;
-    XWarpPointer(d, None, None, 0, 0, 0, 0, dx, dy);
-    XCloseDisplay(d);
 }

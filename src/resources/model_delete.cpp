@@ -5,13 +5,12 @@
 
 #include <cstring>
 
-#include "render/projection.h"
-#include "render/render_state.h"
-#include "render/shadows.h"
 #include "resources/animation_frames.h"
+#include "resources/model_events.h"
+#include "resources/model_settings.h"
 #include "resources/resource_tables.h"
+#include "resources/shadow_boxes.h"
 #include "resources/vertex_upload.h"
-#include "world/visibility.h"
 
 namespace {
 

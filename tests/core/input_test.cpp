@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_loop.h"
 #include "core/core_globals.h"
 #include "core/input.h"
 #include "render/event_pump.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "landscape_test_util.h"
-#include "show/show_state.h"
+#include "show/command_file.h"
 #include "world/world_state.h"
 
 using landtest::cell;

@@ -15,6 +15,7 @@
 #include "resources/landscape.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
+#include "world/level.h"
 
 namespace landtest {
 

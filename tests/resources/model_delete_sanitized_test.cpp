@@ -10,6 +10,7 @@
 #include "glm_test_util.h"
 #include "render/projection.h"
 #include "resources/model_delete.h"
+#include "resources/model_settings.h"
 #include "world/animation.h"
 #include "world/instances.h"
 

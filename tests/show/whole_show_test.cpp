@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/console.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "resources/resource_tables.h"

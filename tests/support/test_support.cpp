@@ -19,8 +19,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/engine_init.h"
 #include "core/console.h"
-#include "core/engine_init.h"
+#include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "resources/resource_tables.h"
 
@@ -265,12 +266,17 @@ bool readPNG(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb)
     return true;
 }
 
-void startEngineOnFakeClock(double clockStep) {
+void loadEngineQuietly() {
     ensureGLWindow();
-    vx_useFakeClock(1000.0, clockStep);
     StdoutCapture quiet;
     ModellekMemoriaElokeszul();
     BrvoLoadEngine();
+}
+
+void startEngineOnFakeClock(double clockStep) {
+    ensureGLWindow();
+    vx_useFakeClock(1000.0, clockStep);
+    loadEngineQuietly();
 }
 
 PrivateX::PrivateX(const char* screen) {

@@ -68,6 +68,11 @@ private:
 // calling test when no X display is reachable.
 void ensureGLWindow();
 
+// A GL window and a quiet engine: the window (made once), then the polygon
+// pool and the engine's own files loaded with their console lines dropped.
+// What a test sets before (sizes, GL strings, the clock) is kept.
+void loadEngineQuietly();
+
 // The engine as the program has it before the show's content loads: the GL
 // window, the fake clock at `clockStep` seconds a frame (set before the
 // engine load, which seeds rand from it), the polygon pool and the engine's

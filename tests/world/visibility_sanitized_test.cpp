@@ -9,6 +9,7 @@
 
 #include "core/engine_init.h"
 #include "render/shadows.h"
+#include "resources/shadow_boxes.h"
 #include "resources/resource_tables.h"
 #include "world/instances.h"
 #include "world/physics.h"

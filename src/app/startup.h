@@ -18,5 +18,10 @@ struct vxStartArgs {
 // Reads argument 1 (exact match) and copies argument 0 into exepath.
 vxStartArgs vx_parseArguments(int argc, char** argv);
 
+// Opens the display connection the event pump reads and grabs the keyboard,
+// so that keys reach the engine whatever window has the focus; shuts down
+// with status 1 when there is no display. Body per platform (src/platform/).
+void vx_openDisplay();
+
 // Runs "../DATA/config/TruformTurnOn.exe" when it exists.
 void truformBekapcsolRegistry();

@@ -1,5 +1,5 @@
-// Linux bodies of the platform functions whose Windows bodies differ
-// (those live in src/platform/windows/).
+// Opening a document with the desktop's program: the Windows build has a
+// command for it (src/platform/windows/), Linux has none here.
 #include "core/shutdown.h"
 
 void vx_startDocument(const char*) {

@@ -2,11 +2,10 @@
 // fixed order: working directory, arguments, keyboard grab, polygon pool,
 // configuration, display mode, GL strings, callbacks, engine initialisation,
 // start-up screen and loading stage.
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <GL/glew.h>
 #include <GL/freeglut.h>
-#include <X11/Xlib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,13 +14,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/engine_init.h"
+#include "app/main_loop.h"
 #include "core/capabilities.h"
 #include "core/config_file.h"
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/cpu_variant.h"
 #include "core/display_mode.h"
-#include "core/engine_init.h"
+#include "core/frame_clock.h"
 #include "core/input.h"
 #include "core/polygon_pool.h"
 #include "core/shutdown.h"
@@ -57,20 +58,6 @@ void printPicture(int which) {
         if (row == lines / 2) memcpy(line + (PICTURE_WIDTH - nameLen) / 2, name, nameLen);
         con_printf("%s\n", line);
     }
-}
-
-// Opens the X connection the event pump reads and grabs the keyboard on its
-// root window, so that keys reach the engine whatever window has the focus.
-void openDisplay() {
-    displaydd = XOpenDisplay(nullptr);
-    if (!displaydd) {
-        con_prefix("g_Int: ");
-        con_messagePadded("Az X megjelen\xedt\xf5 nem nyithat\xf3 meg (DISPLAY)");
-        con_result(false);
-        vx_shutdown(1);
-    }
-    windowdd = DefaultRootWindow(displaydd);
-    XGrabKeyboard(displaydd, windowdd, True, GrabModeAsync, GrabModeAsync, CurrentTime);
 }
 
 void registerInputCallbacks() {
@@ -151,7 +138,7 @@ int vx_main(int argc, char** argv) {
     // This line is code page 852.
     con_message("A grafikus motor elindult (CPU: x86), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa...");
 
-    openDisplay();
+    vx_openDisplay();
     ModellekMemoriaElokeszul();
 
     vx_setModeString("1280x1024:32");

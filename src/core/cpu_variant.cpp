@@ -12,7 +12,7 @@
 
 #include "core/console.h"
 #include "core/core_globals.h"
-#include "resources/file_layer.h"
+#include "core/file_check.h"
 
 void (*vx_cpuNameSource)(char* buffer) = brvo_cpu_megnez;
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/core_globals.h"
-#include "render/render_state.h"
+#include "core/frame_clock.h"
 #include "resources/resource_tables.h"
 #include "world/animation.h"
 #include "world/instances.h"

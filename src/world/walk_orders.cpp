@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "core/core_globals.h"
-#include "render/render_state.h"
+#include "core/frame_clock.h"
 #include "resources/fight_teams.h"
 #include "world/animation.h"
 #include "world/cameras.h"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/engine_init.h"
+#include "app/engine_init.h"
 #include "render/shadows.h"
 #include "resources/shadow_boxes.h"
 #include "resources/resource_tables.h"

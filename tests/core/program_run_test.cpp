@@ -247,13 +247,13 @@ TEST(Program, StartsInAWindowAndEndsOnEscapeOrQ) {
 
 // Runs a program started with holdEachFrame frame by frame and hands each
 // shown frame's screen (800 x 600) to look while the program is held, until
-// look returns false, the program ends or the deadline passes. The program
-// is stopped at the end.
+// look returns false, the program ends or `seconds` pass. The program is
+// stopped at the end.
 template <class Look>
-void stepFrames(pid_t pid, Display* d, Look look) {
+void stepFrames(pid_t pid, Display* d, Look look, double seconds = kDeadline) {
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(kDeadline));
+                              std::chrono::duration<double>(seconds));
     for (bool resume = false; nextFrame(pid, resume, deadline); resume = true)
         if (!look(grabScreen(d, 800, 600))) break;
     kill(pid, SIGCONT);
@@ -447,7 +447,7 @@ TEST(Program, LoadingScreenShowsTheRabbitAndTheCoverMovingRight) {
         }
         ended = !loading.empty();
         return !ended;
-    });
+    }, 270);  // the whole loading stage: the longest wait here, still within the suite's 300 s a test
     XCloseDisplay(d);
 
     EXPECT_TRUE(ended) << "the loading screen never ended: " << vxtest::readFile(out);

@@ -11,6 +11,7 @@
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
+#include "core/frame_hold.h"
 #include "render/event_pump.h"
 #include "render/model_pass.h"
 #include "render/overlays.h"
@@ -226,6 +227,7 @@ void BrvoMindentRenderel() {
     if (TexturabaRenderelj == 0) {
         step("swap");
         glutSwapBuffers();
+        vx_holdShownFrame();
     }
     vx_clockFrameDone();
 }

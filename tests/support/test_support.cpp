@@ -8,6 +8,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -294,10 +295,21 @@ PrivateX::PrivateX(const char* screen) {
         _exit(127);
     }
     close(fds[1]);
+    // The server writes its display number once it listens; a busy machine
+    // only makes that slower, so the wait is bounded by a generous deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     pollfd p = {fds[0], POLLIN, 0};
     std::string number;
-    char c;
-    while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    char c = 0;
+    while (c != '\n') {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0 || read(fds[0], &c, 1) != 1) {
+            number.clear();
+            break;
+        }
+        if (c != '\n') number += c;
+    }
     close(fds[0]);
     if (!number.empty()) display_ = ":" + number;
 }

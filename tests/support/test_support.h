@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "png_file.h"
+
 namespace vxtest {
 
 // A temporary run tree (bin/, DATA/{glm,tex,engine,map,aud,shd,config}, INFO/)
@@ -113,9 +115,8 @@ std::string tga(int size, F f) {
 // Reads back the current read buffer as top-row-first RGB bytes.
 std::vector<uint8_t> readPixelsRGB(int x, int y, int w, int h);
 
-// PNG helpers (8-bit RGB, top row first).
-bool writePNG(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb);
-bool readPNG(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb);
+// PNG helpers (8-bit RGB, top row first): writePNG and readPNG, shared
+// with the tools (png_file.h).
 
 // The back buffer of the current window (the test window is never mapped, so
 // the software renderer keeps each frame there), top row first.

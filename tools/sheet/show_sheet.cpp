@@ -11,7 +11,8 @@
 //   --step S       fake-clock seconds per engine frame (default 0.1)
 //   --shrink N     thumbnails are the window shrunk N times (default 4)
 //   --frames       also write every kept frame at full size
-// Writes OUTDIR/show-WxH.png (and OUTDIR/WxH-MMSS.png with --frames).
+// Writes OUTDIR/show-WxH.png (and OUTDIR/WxH-MSSd.png with --frames; M minutes,
+// SS seconds, d tenths), making OUTDIR when it is missing.
 #include <GL/glew.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -246,6 +248,12 @@ int main(int argc, char** argv) {
         char cwd[4096];
         if (!getcwd(cwd, sizeof cwd)) return 1;
         opt.out = std::string(cwd) + "/" + opt.out;
+    }
+    std::error_code made;
+    std::filesystem::create_directories(opt.out, made);
+    if (made) {
+        std::fprintf(stderr, "show_sheet: cannot make %s: %s\n", opt.out.c_str(), made.message().c_str());
+        return 1;
     }
     if (opt.w) return playAt(opt.w, opt.h);
     // The engine's state is global: each size plays in a process of its own.

@@ -80,8 +80,10 @@ void inkWithHalo(Canvas& c, const Plane& ink, Color colour, float halo, int radi
 // ---- the title ------------------------------------------------------------------
 
 // Overlay 30 at (-0.1, 0.1), 1.2 x 1.2 of the screen, over the burning
-// letters: columns 8-92% and the top 75% show. The title stands in the upper
-// third, a line in the lower part; the middle stays clear for the fire.
+// letters: columns 8-92% and the top 75% show. The fire letters burn in a
+// band along the bottom of the screen (from about 0.78 of its height down at
+// 1024 x 768, 0.85 at 800 x 600), so the title, its rule and the line under
+// it all stand in the upper half of the screen, clear of the flames.
 void titlePicture(Output& out) {
     Canvas c(1024, 4.0f / 3.0f);
     const float cx = c.A / 2;
@@ -98,7 +100,7 @@ void titlePicture(Output& out) {
         float diamond = 1 - smoothstepf(0.011f, 0.014f, dx + std::fabs(v - 0.262f));
         return std::max(line, diamond);
     });
-    Plane tag = c.text("DejaVuSerif-Italic.ttf", "a tale told in fire and smoke", 0.038f, cx, 0.64f);
+    Plane tag = c.text("DejaVuSerif-Italic.ttf", "a tale told in fire and smoke", 0.038f, cx, 0.315f);
     // letters: pale gold at the top, ember below
     for (int y = 0; y < c.S; ++y)
         for (int x = 0; x < c.S; ++x) {
@@ -486,9 +488,14 @@ void greenSky(Output& out) {
 
 // ---- the fire puff of the title letters -----------------------------------------------
 
-// A small soft flame, hot at the core, on black; the title's 106 emitters
-// draw many of these over each other additively, so the core stays below
-// white and the overlaps, not a single puff, burn yellow-white.
+// A small soft flame on black. The title's 106 emitters lay 64 of these
+// over each other per letter cell, added into the frame, which the screen
+// tint then multiplies (red flickering up to 3.8, green and blue 0.9): so a
+// single puff is very dark, red with less green and next to no blue. The
+// sums stay orange and yellow under the strongest tint; only where many
+// cores overlap does blue come up and the fire turn white.
+constexpr float kFireRed = 0.075f, kFireGreen = 0.036f, kFireBlue = 0.008f;  // the core of one puff
+
 void firePuff(Output& out) {
     const int S = 64;
     Image img(S, S);
@@ -498,10 +505,7 @@ void firePuff(Output& out) {
         float wob = 0.12f * (gradientNoise(u * 5, v * 5, 717) - 0.5f);
         float r = std::sqrt(dx * dx / (0.55f + 0.45f * smoothstepf(-1.0f, 0.6f, dy)) + dy * dy) + wob;
         float heat = 1 - smoothstepf(0.0f, 0.95f, r);
-        heat = heat * heat;
-        Color c = mix(hex(0x8a1a08), hex(0xff8a20), smoothstepf(0.05f, 0.45f, heat));
-        c = mix(c, hex(0xfff0b0), smoothstepf(0.5f, 0.95f, heat));
-        return c * (0.72f * std::min(1.0f, heat * 1.6f));
+        return Color{kFireRed * heat, kFireGreen * std::pow(heat, 1.5f), kFireBlue * std::pow(heat, 4.0f)};
     });
     out.tga("tex/fust_tuzes.tga", img, SheetView{1, 0, 0, 1, 1, 1.0f, false});
 }

@@ -156,22 +156,6 @@ std::vector<uint8_t> grabBackBuffer(int x, int y, int w, int h) {
     return readPixelsRGB(x, y, w, h);
 }
 
-std::vector<uint8_t> cropAndShrink(const std::vector<uint8_t>& rgb, int stride, int x, int y,
-                                   int w, int h, int factor) {
-    const int ow = w / factor, oh = h / factor, n = factor * factor;
-    std::vector<uint8_t> out(static_cast<size_t>(ow) * oh * 3);
-    for (int oy = 0; oy < oh; ++oy)
-        for (int ox = 0; ox < ow; ++ox)
-            for (int c = 0; c < 3; ++c) {
-                int sum = 0;
-                for (int dy = 0; dy < factor; ++dy)
-                    for (int dx = 0; dx < factor; ++dx)
-                        sum += rgb[(static_cast<size_t>(y + oy * factor + dy) * stride + x + ox * factor + dx) * 3 + c];
-                out[(static_cast<size_t>(oy) * ow + ox) * 3 + c] = static_cast<uint8_t>((sum + n / 2) / n);
-            }
-    return out;
-}
-
 void expectMatchesGolden(const std::string& name, int w, int h, const std::vector<uint8_t>& rgb) {
     ASSERT_EQ(rgb.size(), static_cast<size_t>(w) * h * 3) << name << ": picture size";
     const std::string golden = fixturePath("golden/" + name + ".png");

@@ -143,17 +143,7 @@ std::vector<uint8_t> grabShrunk(std::vector<uint8_t>& full) {
     const size_t row = static_cast<size_t>(w) * 3;
     for (int r = 0; r < h / 2; ++r)
         std::swap_ranges(&full[r * row], &full[r * row] + row, &full[(h - 1 - r) * row]);
-    const int tw = w / f, th = h / f;
-    std::vector<uint8_t> out(static_cast<size_t>(tw) * th * 3);
-    for (int y = 0; y < th; ++y)
-        for (int x = 0; x < tw; ++x)
-            for (int c = 0; c < 3; ++c) {
-                int sum = 0;
-                for (int dy = 0; dy < f; ++dy)
-                    for (int dx = 0; dx < f; ++dx) sum += full[(static_cast<size_t>(y * f + dy) * w + x * f + dx) * 3 + c];
-                out[(static_cast<size_t>(y) * tw + x) * 3 + c] = static_cast<uint8_t>((sum + f * f / 2) / (f * f));
-            }
-    return out;
+    return vxtest::cropAndShrink(full, w, 0, 0, w, h, f);
 }
 
 std::string sizeName() { return std::to_string(felbontasx) + "x" + std::to_string(felbontasy); }

@@ -252,8 +252,8 @@ Mesh ropeThrough(V3 grip, float top, float k) {
 const Palette kWaverColours = {hex(0x4c52b4), hex(0x2a2c6a), hex(0x9a7a30), hex(0x5a64a8), hex(0x7a4090),
                                hex(0x464684), hex(0x30305a), hex(0x9a6a58), hex(0x3a2a50), hex(0x2a4a80),
                                hex(0x100c1a), hex(0x9a7a38)};
-const Palette kReacherColours = {hex(0x1f6a58), hex(0x123c36), hex(0x8a6a24), hex(0x3a6e62), hex(0x7a3c18),
-                                 hex(0x285a52), hex(0x1a3a34), hex(0x8a5a44), hex(0x2a2018), hex(0x1a4a3e),
+const Palette kReacherColours = {hex(0x2a7a66), hex(0x16463e), hex(0x9a7a30), hex(0x4a8074), hex(0x8a4a20),
+                                 hex(0x32665c), hex(0x1e423a), hex(0x9a6a52), hex(0x2a2018), hex(0x1a4a3e),
                                  hex(0x0c1214), hex(0x8a6a28)};
 const Palette kBelowColours = {hex(0xeee6d6), hex(0xb0a896), hex(0xe0b860), hex(0xf4eee0), hex(0xc89048),
                                hex(0xc8c0b0), hex(0x8a7a6a), hex(0xf0caa8), hex(0x8a5a32), hex(0x4a6a9a),

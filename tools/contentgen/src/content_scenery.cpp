@@ -364,9 +364,9 @@ GlmModel castleModel() {
     // the crag: a flat top, then a jagged cone down to a point
     {
         Rng rng(801);
-        // Seen from below with its outline: a few large faces (seven sides,
+        // Seen from below with its outline: a few large faces (eight sides,
         // four bands), or the outline of many small ones turns it black.
-        const int sides = 7;
+        const int sides = 8;
         const float lv[][2] = {{0, 44}, {-12, 39}, {-28, 27}, {-44, 12}, {-55, 0.6f}};
         std::vector<std::vector<V3>> rings;
         std::vector<float> t;
@@ -376,7 +376,8 @@ GlmModel castleModel() {
             std::vector<V3> r;
             for (int k = 0; k < sides; ++k) {
                 float a = 2 * kPi * (k + (i ? rng.range(-0.3f, 0.3f) : 0)) / sides;
-                float rr = lv[i][1] * wob[k] * (i ? rng.range(0.85f, 1.1f) : 1.0f);
+                // the top ring is the courtyard's regular rim, centred on the origin
+                float rr = i ? lv[i][1] * wob[k] * rng.range(0.85f, 1.1f) : lv[i][1];
                 float y = lv[i][0] + (i ? rng.range(-2.5f, 2.5f) : 0);
                 r.push_back(v3(rr * std::sin(a), y, rr * std::cos(a)));
             }

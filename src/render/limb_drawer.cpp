@@ -6,6 +6,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/core_globals.h"
@@ -27,13 +28,46 @@ uint8_t celParityFrame[MAX_MODELL];
 [[maybe_unused]] const bool celParityCleared =
     (std::memset(celParityFrame, 0xFF, sizeof celParityFrame), true);
 
-// Box (min x, y, z, max x, y, z) moved by the model's root, against the camera.
+// The model is turned: some stored angle is not a whole turn.
+bool turned(uint32_t m) {
+    const float* root = ModellekLimbTulajdonsagai[m][0];
+    for (int i = 3; i < 6; ++i)
+        if (std::fmod(root[i], 360.0f) != 0.0f) return true;
+    return false;
+}
+
+// Box (min x, y, z, max x, y, z) of the current model, in its own
+// coordinates, moved by its root, against the camera. The boxes are not
+// turned with the model, so a turned model is tested with the cube about its
+// origin that holds the box in every rotation.
 bool boxVisible(const float box[6]) {
+    float b[6] = {box[0], box[1], box[2], box[3], box[4], box[5]};
+    if (turned(JelenlegiModell)) {
+        float r2 = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            const float a = std::max(std::fabs(box[i]), std::fabs(box[3 + i]));
+            r2 += a * a;
+        }
+        const float r = std::sqrt(r2);
+        b[0] = b[1] = b[2] = -r;
+        b[3] = b[4] = b[5] = r;
+    }
     const float ex = egeszeltolasx, ey = egeszeltolasy, ez = egeszeltolasz;
     return latszikEezaHely(-static_cast<float>(kamerax), -static_cast<float>(kameray),
                            -static_cast<float>(kameraz), xrot, yrot, zrot,
-                           box[0] + ex, box[1] + ey, box[2] + ez,
-                           box[3] + ex, box[4] + ey, box[5] + ez) != 0;
+                           b[0] + ex, b[1] + ey, b[2] + ez,
+                           b[3] + ex, b[4] + ey, b[5] + ez) != 0;
+}
+
+// The block lies wholly inside the model's own triangles (limb 1's first to
+// the last limb's last). Otherwise it also holds another model's triangles,
+// and its box is that of whichever model was recomputed last.
+bool ownBlock(uint32_t m, uint32_t block) {
+    const uint32_t limbs = std::min<uint32_t>(ModellekTulajdonsagai[m][1], MAX_LIMB - 1);
+    if (limbs == 0) return false;
+    const uint64_t lo = static_cast<uint64_t>(block) * SOKSZOG_BLOKK;
+    return lo >= ModellekLimbTulajdonsagaiO[m][1][3] &&
+           lo + SOKSZOG_BLOKK - 1 <= ModellekLimbTulajdonsagaiO[m][limbs][4];
 }
 
 // Models 0..199 and always-visible models are never culled by box.
@@ -219,8 +253,10 @@ void vx_celTriangle(const tagSOKSZOG& t, const float M[16], uint32_t m, float ou
 bool vx_blockVisible(uint32_t block) {
     if (!cullsByBox(JelenlegiModell)) return true;
     // The box table covers the first 7,000,000 pool indices; a pool grown past
-    // it has no boxes there, so those blocks are drawn.
+    // it has no boxes there, so those blocks are drawn, and so are blocks
+    // shared with another model, whose box may be the other model's.
     if (block >= static_cast<uint32_t>(MAX_SOKSZOG_BLOKK)) return true;
+    if (!ownBlock(JelenlegiModell, block)) return true;
     return boxVisible(SokszogekKiterjedese[block]);
 }
 

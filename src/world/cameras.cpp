@@ -53,16 +53,6 @@ float rollOf(uint32_t m) { return 360.0f - ModellekLimbTulajdonsagai[m][0][5]; }
 
 bool isModel(uint32_t m) { return m < static_cast<uint32_t>(MAX_MODELL); }
 
-// True when model h touches any other loaded collision model (no push-out).
-bool touchesAnything(uint32_t h) {
-    for (uint32_t m = 0; m < static_cast<uint32_t>(MAX_MODELL); ++m) {
-        if (m == h || !ModellekUtkozesVanE[m] || ModellekTulajdonsagai[m][0] != 1) continue;
-        UtolsoVizsgaltKettesLimb = 0;
-        if (ModellekMegnezUtkozikE(h, m, false, false, 1)) return true;
-    }
-    return false;
-}
-
 // First person: the view model F stands at the hero H, the mouse turns it
 // (pitch held within straight down and straight up), the hero takes its yaw,
 // and the eye sits at the hero's head.
@@ -128,7 +118,7 @@ void followStep() {
         Modellelhelyez(h, static_cast<float>(c.x - 0.1 * std::cos(p) * std::sin(y)),
                        static_cast<float>(c.y - 0.1 * std::sin(p)),
                        static_cast<float>(c.z - 0.1 * std::cos(p) * std::cos(y)));
-        if (touchesAnything(h)) break;
+        if (vx_touchesAnyModel(h)) break;
     }
     const Point q = positionOf(h);
     Modellelhelyez(h, p0.x, p0.y, p0.z);

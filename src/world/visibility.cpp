@@ -1,12 +1,196 @@
-// View boxes of models and pool blocks, the view test and the line of fire.
-// Not written yet: placeholder bodies.
+// View boxes of models and pool blocks (from vertex 0 of each triangle), the
+// test that rejects a box lying wholly behind the eye, and the line-of-fire
+// probes that step a small box along a direction through the box test.
 #include "world/visibility.h"
 
-void ModellLathatosagUjraszamolKonkret(uint32_t) {}
-void ModellLathatosagUjraSzamol() {}
+#include <algorithm>
+#include <cmath>
 
-// Until the test exists every box counts as visible, so nothing is culled.
-int latszikEezaHely(float, float, float, float, float, float,
-                    float, float, float, float, float, float) {
-    return 1;
+#include "core/core_globals.h"
+#include "resources/resource_tables.h"
+#include "world/instances.h"
+#include "world/physics.h"
+#include "world/world_state.h"
+// Upward call, as the shadow stretch is part of every box recomputation: the
+// renderer's shadow module keeps the stretch of the boxes this module fills.
+#include "render/shadows.h"
+
+uint32_t ezzelutkozott = 0;
+
+namespace {
+
+constexpr uint32_t kModels = MAX_MODELL;
+constexpr float kDegToRad = 0.017453292f;
+
+inline uint32_t limbCount(uint32_t m) { return std::min<uint32_t>(ModellekTulajdonsagai[m][1], MAX_LIMB - 1); }
+
+// Position of vertex 0 of pool record p; null past the pool.
+const float* vertex0(uint64_t p) {
+    if (!Modellek || p >= MAX_SOKSZOGEK || !Modellek[p]) return nullptr;
+    return &Modellek[p]->v[5];
+}
+
+void setBox(float box[6], const float v[3]) {
+    for (int i = 0; i < 3; ++i) box[i] = box[3 + i] = v[i];
+}
+
+void widen(float box[6], const float v[3]) {
+    for (int i = 0; i < 3; ++i) {
+        if (v[i] < box[i]) box[i] = v[i];
+        if (v[i] > box[3 + i]) box[3 + i] = v[i];
+    }
+}
+
+// Calls f(p, vertex 0) for every triangle of limb l that has a record, from
+// its first polygon up to, not including, its last.
+template <typename F>
+void eachTriangle(uint32_t m, uint32_t l, F f) {
+    const uint64_t first = ModellekLimbTulajdonsagaiO[m][l][3];
+    const uint64_t end = std::min<uint64_t>(ModellekLimbTulajdonsagaiO[m][l][4], MAX_SOKSZOGEK);
+    for (uint64_t p = first; p < end; ++p)
+        if (const float* v = vertex0(p)) f(p, v);
+}
+
+// The block table covers pool indices below 7,000,000; triangles past it
+// have no block box.
+float* blockBox(uint64_t p) {
+    const uint64_t b = p / SOKSZOG_BLOKK;
+    return b < static_cast<uint64_t>(MAX_SOKSZOG_BLOKK) ? SokszogekKiterjedese[b] : nullptr;
+}
+
+// ---- line-of-fire probe ------------------------------------------------------------
+
+// The probe back at rest: no limbs, at the origin, unturned.
+void resetProbe() {
+    ModellekTulajdonsagai[LOVES_SZONDA][1] = 0;
+    Modellelhelyez(LOVES_SZONDA, 0.0f, 0.0f, 0.0f);
+    ModellIve(LOVES_SZONDA, 0.0f, 0.0f, 0.0f);
+}
+
+// Resets the probe whichever way the probe function returns.
+struct ProbeGuard {
+    ~ProbeGuard() { resetProbe(); }
+};
+
+// Moves the probe by d along dir in world coordinates.
+void moveProbe(const float dir[3], float d) {
+    const float* r = ModellekLimbTulajdonsagai[LOVES_SZONDA][0];
+    Modellelhelyez(LOVES_SZONDA, r[0] + d * dir[0], r[1] + d * dir[1], -r[2] + d * dir[2]);
+}
+
+// Puts the cube of half edge s at (x, y, z) turned by the angles, moves it
+// d0 along its direction and gives that direction back in dir.
+void startProbe(float x, float y, float z, float ax, float ay, float az, float d0, float s, float dir[3]) {
+    ModellekTulajdonsagai[LOVES_SZONDA][1] = 1;
+    float* box = ModellekUtkozes[LOVES_SZONDA][1];
+    box[0] = box[1] = box[2] = s;
+    box[3] = box[4] = box[5] = -s;
+    Modellelhelyez(LOVES_SZONDA, x, y, z);
+    ModellIve(LOVES_SZONDA, ax, ay, az);
+    const float* r = ModellekLimbTulajdonsagai[LOVES_SZONDA][0];
+    float yaw = 360.0f - r[4], pitch = 360.0f - r[3];
+    wrap(yaw);
+    wrap(pitch);
+    yaw *= kDegToRad;
+    pitch *= kDegToRad;
+    dir[0] = std::sin(yaw) * std::cos(pitch);
+    dir[1] = std::sin(pitch);
+    dir[2] = std::cos(yaw) * std::cos(pitch);
+    moveProbe(dir, d0);
+    ezzelutkozott = 0;
+}
+
+}  // namespace
+
+void ModellLathatosagUjraszamolKonkret(uint32_t m) {
+    if (m >= kModels) return;
+    const uint32_t limbs = limbCount(m);
+    // Blocks: first the box of one of m's own triangles, then all of them, so
+    // other models' triangles in a shared block no longer count.
+    for (uint32_t l = 1; l <= limbs; ++l)
+        eachTriangle(m, l, [](uint64_t p, const float* v) {
+            if (float* b = blockBox(p)) setBox(b, v);
+        });
+    for (uint32_t l = 1; l <= limbs; ++l)
+        eachTriangle(m, l, [](uint64_t p, const float* v) {
+            if (float* b = blockBox(p)) widen(b, v);
+        });
+    for (uint32_t l = 1; l <= limbs; ++l) {
+        const float* v = vertex0(ModellekLimbTulajdonsagaiO[m][l][3]);
+        if (!v) continue;
+        float* box = SokszogekKiterjedeseREV2[m][l];
+        setBox(box, v);
+        eachTriangle(m, l, [box](uint64_t, const float* w) { widen(box, w); });
+    }
+    VetettArnyekLathatosagREBUILDauto(m);
+}
+
+void ModellLathatosagUjraSzamol() {
+    for (uint32_t m = 1; m < kModels; ++m)
+        if (ModellekTulajdonsagai[m][0] != 0) ModellLathatosagUjraszamolKonkret(m);
+}
+
+// A corner lies behind when it is nearer the eye C than a point Q a little
+// ahead of the eye along the view direction; a box is rejected only when all
+// eight corners are. Q is 0.04 ahead on the true view direction, so the
+// dividing plane lies 0.02 ahead, where the projection's near plane cuts:
+// what lies wholly behind it is never drawn. (Scaling the three components
+// of the direction by different box extents would turn the plane away from
+// the view and reject boxes in plain sight.)
+int latszikEezaHely(float cx, float cy, float cz, float ax, float ay, float az,
+                    float minx, float miny, float minz, float maxx, float maxy, float maxz) {
+    if (cx > minx && cx < maxx && cy > miny && cy < maxy && cz > minz && cz < maxz) return 1;
+    // wrap() also turns a non-finite angle into 0, so the table index is always 0..360.
+    wrap(ay);
+    wrap(ax);
+    wrap(az);
+    const int iy = static_cast<int>(ay), ix = static_cast<int>(ax);
+    constexpr float kAhead = 0.04f;
+    const float qx = cx + kAhead * sssin[iy] * cccos[ix];
+    const float qy = cy - kAhead * sssin[ix];
+    const float qz = cz - kAhead * cccos[iy] * cccos[ix];
+    const float corners[8][3] = {{minx, miny, minz}, {maxx, miny, minz}, {minx, maxy, minz},
+                                 {minx, miny, maxz}, {maxx, maxy, minz}, {maxx, miny, maxz},
+                                 {minx, maxy, maxz}, {maxx, maxy, maxz}};
+    for (const float* k : corners) {
+        const float toEye = std::sqrt((k[0] - cx) * (k[0] - cx) + (k[1] - cy) * (k[1] - cy) +
+                                      (k[2] - cz) * (k[2] - cz));
+        const float toAhead = std::sqrt((qx - k[0]) * (qx - k[0]) + (qy - k[1]) * (qy - k[1]) +
+                                        (qz - k[2]) * (qz - k[2]));
+        if (!(toEye < toAhead)) return 1;
+    }
+    return 0;
+}
+
+int HaInnetElnezneEbbenAzIranybanLeTudnaEEztAModelltLoni(uint32_t target, float x, float y, float z,
+                                                         float ax, float ay, float az, float d0,
+                                                         uint32_t n, float s, float) {
+    if (target >= kModels) return 0;
+    const ProbeGuard guard;
+    float dir[3];
+    startProbe(x, y, z, ax, ay, az, d0, s, dir);
+    for (uint32_t i = 0; i < n; ++i) {
+        moveProbe(dir, s);
+        if (ModellekMegnezUtkozikE(LOVES_SZONDA, target, false, false, 1)) return 1;
+    }
+    return 0;
+}
+
+int HaInnetElnezneEbbenAzIranybanMelyikModelltTudnaLeloni(float x, float y, float z, float ax, float ay,
+                                                          float az, float d0, uint32_t n, float s, float) {
+    const ProbeGuard guard;
+    float dir[3];
+    startProbe(x, y, z, ax, ay, az, d0, s, dir);
+    for (uint32_t i = 0; i < n; ++i) {
+        moveProbe(dir, s);
+        for (uint32_t m = 0; m < kModels; ++m) {
+            if (m == LOVES_SZONDA || !ModellekUtkozesVanE[m] || ModellekTulajdonsagai[m][0] != 1) continue;
+            UtolsoVizsgaltKettesLimb = 0;
+            if (ModellekMegnezUtkozikE(LOVES_SZONDA, m, false, false, 1)) {
+                ezzelutkozott = m;
+                return static_cast<int>(m);
+            }
+        }
+    }
+    return LOVES_NINCS_TALALAT;
 }

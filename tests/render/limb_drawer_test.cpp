@@ -5,16 +5,20 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
 
 #include "core/core_globals.h"
+#include "core/engine_init.h"
 #include "render/limb_drawer.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "resources/vertex_upload.h"
 #include "test_support.h"
+#include "world/instances.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -628,3 +632,43 @@ TEST_F(LimbDraw, MirrorSurfacesAndMissingMultitexturingTakeTheImmediatePath) {
 }
 
 }  // namespace
+
+TEST(ViewCulling, BlockBoxesRejectOnlyWhatSurelyLiesBehind) {
+    // Eye at the origin looking towards -z; every block box lies behind it
+    // (z 1..2 about the model's root at the origin). Model 300 owns pool
+    // indices 0..2499: blocks 0 and 1 are its own, block 2 also holds the
+    // next model's triangles, so its box may be that model's.
+    vx_buildLookupTables();
+    kamerax = kameray = kameraz = 0;
+    xrot = yrot = zrot = 0;
+    for (int b = 0; b < 3; ++b) {
+        const float box[6] = {-1, -1, 1, 1, 1, 2};
+        std::copy(box, box + 6, SokszogekKiterjedese[b]);
+    }
+    struct {
+        const char* what;
+        uint32_t model;
+        uint32_t block;
+        float yaw;
+        bool visible;
+    } cases[] = {
+        {"own block behind the eye", 300, 0, 0, false},
+        {"own block, the model not turned a whole turn", 300, 1, 0, false},
+        {"block shared with the next model", 300, 2, 0, true},
+        {"past the block table", 300, 7000, 0, true},
+        {"models up to 199 are never culled", 199, 0, 0, true},
+        {"turned model: the box turns about its origin", 300, 0, 180, true},
+    };
+    for (const auto& c : cases) {
+        ModellekTulajdonsagai[c.model][1] = 2;
+        ModellekLimbTulajdonsagaiO[c.model][1][3] = 0;
+        ModellekLimbTulajdonsagaiO[c.model][1][4] = 999;
+        ModellekLimbTulajdonsagaiO[c.model][2][3] = 1000;
+        ModellekLimbTulajdonsagaiO[c.model][2][4] = 2499;
+        Modellelhelyez(c.model, 0, 0, 0);
+        ModellIve(c.model, 0, c.yaw, 0);
+        JelenlegiModell = c.model;
+        egeszeltolasx = egeszeltolasy = egeszeltolasz = 0;
+        EXPECT_EQ(vx_blockVisible(c.block), c.visible) << c.what;
+    }
+}

@@ -66,6 +66,14 @@ void RunTree::copyFixture(const std::string& fixture, const std::string& rel) co
     if (ec) ADD_FAILURE() << "cannot copy fixture " << fixture << ": " << ec.message();
 }
 
+void RunTree::copyLevelFixture() const {
+    fs::create_directories(path("DATA/map/kispalya"));
+    for (const char* f : {"hma1.dat", "hma2.dat", "hma3.dat"})
+        copyFixture(std::string("level/map/kispalya/") + f, std::string("DATA/map/kispalya/") + f);
+    for (const char* f : {"kocka.glm", "oszlop.glm"})
+        copyFixture(std::string("level/glm/") + f, std::string("DATA/glm/") + f);
+}
+
 std::string fixturePath(const std::string& name) {
     const char* dir = std::getenv("VEXEL_FIXTURES");
     return std::string(dir ? dir : "tests/fixtures") + "/" + name;

@@ -31,6 +31,9 @@ public:
     void write(const std::string& rel, const std::string& bytes) const;
     // Copies a file from tests/fixtures into the tree.
     void copyFixture(const std::string& fixture, const std::string& rel) const;
+    // Copies the tests' tiny level (tests/fixtures/level): the landscape
+    // "kispalya" with its level grid, and the models the grid names.
+    void copyLevelFixture() const;
 
 private:
     std::string root_;

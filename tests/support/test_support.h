@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "png_file.h"
+
 namespace vxtest {
 
 // A temporary run tree (bin/, DATA/{glm,tex,engine,map,aud,shd,config}, INFO/)
@@ -125,18 +127,12 @@ void slotTexture(uint32_t slot, int w, int h, const std::vector<uint8_t>& rgb);
 // Reads back the current read buffer as top-row-first RGB bytes.
 std::vector<uint8_t> readPixelsRGB(int x, int y, int w, int h);
 
-// PNG helpers (8-bit RGB, top row first).
-bool writePNG(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb);
-bool readPNG(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb);
+// PNG helpers (8-bit RGB, top row first): writePNG, readPNG and
+// cropAndShrink, shared with the tools (png_file.h).
 
 // The back buffer of the current window (the test window is never mapped, so
 // the software renderer keeps each frame there), top row first.
 std::vector<uint8_t> grabBackBuffer(int x, int y, int w, int h);
-
-// The w x h region at (x, y) of a top-row-first RGB picture of width
-// `stride`, shrunk by `factor` (whole blocks averaged, rounded).
-std::vector<uint8_t> cropAndShrink(const std::vector<uint8_t>& rgb, int stride, int x, int y,
-                                   int w, int h, int factor);
 
 // Compares a top-row-first RGB picture with tests/fixtures/golden/<name>.png.
 // The software renderer draws bit-identical pictures run to run, so the

@@ -159,12 +159,7 @@ int vx_main(int argc, char** argv) {
 
     vx_chooseDisplayMode();
 
-    vx_reportGPU(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                 reinterpret_cast<const char*>(glGetString(GL_VENDOR)),
-                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-    GLint maxTexture = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    vx_applyTextureLimit(maxTexture);
+    vx_readDriverFacts();
     vx_reportGLVersion();
     vx_reportPixelFormat();
 

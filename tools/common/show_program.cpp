@@ -46,12 +46,7 @@ void vxtool_openShowWindow(int w, int h, double clockStep, const char* title) {
     brvoablak = glutCreateWindow(title);
     AblakosMod = 1;
     vx_life.windowOpen = vx_life.glReady = true;
-    vx_reportGPU(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                 reinterpret_cast<const char*>(glGetString(GL_VENDOR)),
-                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-    GLint maxTexture = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    vx_applyTextureLimit(maxTexture);
+    vx_readDriverFacts();
     vx_readScreenSize();
     vx_initExtensionLibrary();
     VSync(0);

@@ -11,7 +11,8 @@ case "$mode" in play|test) ;; *) echo "usage: $0 [play|test]" >&2; exit 2 ;; esa
 packages=(build-essential cmake pkg-config git
           libgl-dev libglu1-mesa-dev freeglut3-dev libglew-dev
           libsdl1.2-dev libsdl-mixer1.2-dev libx11-dev zlib1g-dev
-          libpng-dev libvorbis-dev libogg-dev libfreetype-dev fonts-dejavu-core
+          libpng-dev libvorbis-dev libogg-dev libfreetype-dev
+          fonts-dejavu-core fonts-dejavu-extra
           libfluidsynth-dev fluid-soundfont-gm
           libgtest-dev xvfb xauth xdotool)
 
@@ -58,11 +59,24 @@ if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 # Progress lines are dropped; what the compiler and linker say (warnings,
-# errors) goes through. The stage line appears only when there is work.
-cmake --build build -j "$jobs" -- --no-print-directory 2>&1 | awk -v jobs="$jobs" '
-  /^\[ *[0-9]+%\] (Building|Linking|Generating)/ { if (!said) { print "build.sh: building (" jobs " jobs)"; said = 1 } next }
-  /^\[ *[0-9]+%\]/ { next }
-  { print; fflush() }'
+# errors) goes through. The stage line appears as soon as there is work.
+# The filter is bash's own line reading: awk would hold the line back until
+# the build ends where it buffers a pipe (Debian's default awk, mawk, does).
+filter_build() {
+  local said=0 line
+  local progress='^\[ *[0-9]+%\]' stage='^\[ *[0-9]+%\] (Building|Linking|Generating)'
+  while IFS= read -r line || [ -n "$line" ]; do
+    if [[ $line =~ $progress ]]; then
+      if ((!said)) && [[ $line =~ $stage ]]; then
+        say "building ($jobs jobs)"
+        said=1
+      fi
+      continue
+    fi
+    printf '%s\n' "$line"
+  done
+}
+cmake --build build -j "$jobs" -- --no-print-directory 2>&1 | filter_build
 
 if [ "$mode" = play ]; then
   say "playing"

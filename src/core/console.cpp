@@ -1,4 +1,4 @@
-// Console colours and line convention, the error log and the wall clock.
+// Console colours and line convention and the error log.
 #include "core/console.h"
 
 #include <cmath>
@@ -47,44 +47,6 @@ void hiba(const char* text) {
     }
     fputs(text, con.errorLog);  // data, never a format
     fflush(con.errorLog);
-}
-
-namespace {
-
-struct FakeClock {
-    bool on;
-    double now, step;
-};
-FakeClock fake = {false, 0.0, 0.0};
-
-double fakeClock() { return fake.now; }
-
-}  // namespace
-
-double (*vx_clockSource)() = vx_systemClock;
-
-double jelenlegi_ido() { return vx_clockSource(); }
-
-void vx_useFakeClock(double start, double step) {
-    fake = {true, start, step};
-    vx_clockSource = fakeClock;
-}
-
-void vx_useSystemClock() {
-    fake.on = false;
-    vx_clockSource = vx_systemClock;
-}
-
-void vx_clockFrameDone() {
-    if (fake.on) fake.now += fake.step;
-}
-
-// Milliseconds of the clock, so that two runs a moment apart differ; a fake
-// clock gives the same seed every run.
-unsigned vx_clockSeed() {
-    const double t = vx_clockSource();
-    if (!std::isfinite(t)) return 0;
-    return static_cast<unsigned>(static_cast<uint64_t>(std::fabs(t) * 1000.0));
 }
 
 double IdoAttszamit(int minutes, float seconds) {

@@ -1,4 +1,4 @@
-// Console diagnostics, the error log and the wall clock.
+// Console diagnostics and the error log (the clock is in frame_clock.h).
 // Every console line follows one shape: a coloured "e_Int: " or "g_Int: "
 // prefix, the message, and a bracketed result ("OK" / "HIBA" / "N/A") that
 // ends in the same column. All console output goes through this module so
@@ -14,25 +14,6 @@ void szincsere(int code);
 // Appends text to "../INFO/hibakezel.txt" unchanged (created anew at the
 // first message of a run, flushed after each message).
 void hiba(const char* text);
-
-// Wall-clock seconds with sub-millisecond resolution; only differences count.
-// Reads the clock source below.
-double jelenlegi_ido();
-
-// ---- the engine's one clock -------------------------------------------------
-// Every reading of time goes through this source: the show clock, the
-// frame-rate measurement and the random seed. The program reads the
-// monotonic system clock; tests install a fake clock.
-extern double (*vx_clockSource)();
-// Test seam: a fake clock that reads `start` seconds and moves on by `step`
-// seconds with every frame drawn, so a run draws the same frames every time.
-void vx_useFakeClock(double start, double step);
-// Back to the system clock.
-void vx_useSystemClock();
-// Called at the end of every frame: moves a fake clock on by its step.
-void vx_clockFrameDone();
-// Seed for rand(), taken from the clock source.
-unsigned vx_clockSeed();
 
 // minutes * 60 + seconds.
 double IdoAttszamit(int minutes, float seconds);

@@ -1,5 +1,6 @@
 // Definitions of the engine core's global state (see core_globals.h).
 #include "core/core_globals.h"
+#include "core/view_angles.h"
 
 uint8_t btlAPI = 0;
 uint8_t Hanglehet = 1;
@@ -84,6 +85,7 @@ uint8_t SzabadKiirniSTUB = 1;
 uint8_t diagnosztika = 1;
 int32_t KURZORTTILOSELREJTENI_ES_UJRAPOZICIONALNI = 0;
 uint8_t egermozgathat = 1;
+float xrot, yrot, zrot;
 uint8_t joystickbekapcsolva = 0;
 int32_t holtzona = 50;
 

@@ -219,3 +219,12 @@ void vx_readScreenSize() {
     if (felbontasy <= 767 && RENDERELESPRECIZITAS > 512) RENDERELESPRECIZITAS = 512;
     if (felbontasy <= 1023) ARNYEK_SPECIALIS_NEMXYMINOSEG_LEHET = 1;
 }
+
+void vx_readDriverFacts() {
+    vx_reportGPU(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                 reinterpret_cast<const char*>(glGetString(GL_VENDOR)),
+                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    GLint maxTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    vx_applyTextureLimit(maxTexture);
+}

@@ -28,6 +28,9 @@ void vx_chooseDisplayMode();
 void vx_reportGPU(const char* renderer, const char* vendor, const char* version);
 // Lowers the render-target size (and forbids glow) for a small texture limit.
 void vx_applyTextureLimit(int maxTextureSize);
+// Reads the current context's GL strings and texture limit and applies both
+// (vx_reportGPU, then vx_applyTextureLimit).
+void vx_readDriverFacts();
 // The OpenGL version line with its result (hardware OpenGL only).
 void vx_reportGLVersion();
 // The pixel format and refresh rate lines.

@@ -1,18 +1,12 @@
 // Input state handlers: keys, special keys, joystick, mouse buttons and mouse
-// look, the F-key latches, pointer moves, and the per-frame function that the
-// display and idle callback runs.
+// look, the F-key latches and pointer moves.
 #include "core/input.h"
 
 #include <GL/freeglut.h>
 
 #include "core/core_globals.h"
 #include "core/shutdown.h"
-#include "render/frame.h"
-#include "show/show_runner.h"
-#include "show/startup_screen.h"
-#include "world/cameras.h"
-#include "world/hero.h"
-#include "world/world_state.h"
+#include "core/view_angles.h"
 
 namespace {
 
@@ -39,27 +33,6 @@ uint8_t* arrowFlag(int key) {
 }  // namespace
 
 void (*vx_warpPointer)(int, int) = vx_recentrePointer;
-void (*vx_scriptStep)() = ScriptMainLoop;
-
-// Display and idle callback.
-void MegjelenitesFunkcio() { FoCiklus(); }
-
-// A display callback that draws nothing.
-void MegjelenitesFunkcio_fake() {}
-
-// One pass of the per-frame function.
-void FoCiklus() {
-    vx_scriptStep();
-    // GLUT polls the joystick only on request (poll interval 0).
-    if (vx_life.windowOpen) glutForceJoystickFunc();
-    if (fohosiranyithatosag) FohosIranyit();
-    if (diagcamera) KameraIranyit();
-    // Also runs when the free camera has just handed over in this pass.
-    if (!diagcamera) AltalanosKamera();
-    GombCacheTorol();
-    BrvoMindentRenderel();
-    engineStubKiFade();
-}
 
 // Key press: 'q' and Esc end the program; '0' switches the diagnostics on.
 void GombGepel(unsigned char key, int, int) {

@@ -1,10 +1,7 @@
-// Input state (keyboard, special keys, joystick, mouse), its GLUT handlers,
-// and the per-frame function run by the display and idle callback.
+// Input state (keyboard, special keys, joystick, mouse) and its GLUT
+// handlers; the per-frame function that clears the latches is in app/.
 #pragma once
 
-void MegjelenitesFunkcio();
-void MegjelenitesFunkcio_fake();
-void FoCiklus();
 void GombGepel(unsigned char key, int x, int y);
 void GombElengedg(unsigned char key, int x, int y);
 void GombMegnyom(int key, int x, int y);
@@ -13,11 +10,10 @@ void JoystickIranyithat(unsigned int buttons, int x, int y, int z);
 void EgerNyomkod(int button, int state, int x, int y);
 void EgerMozgat(int x, int y);
 void GombCacheTorol();
-
-// The script step the per-frame function runs first: the built-in show,
-// which never returns. Tests of the per-frame function put a step here that
-// returns.
-extern void (*vx_scriptStep)();
+// Pointer moves on the X desktop (bodies in src/platform/x11/; the Windows
+// build has neither): to (x, y) of the root window, and by (dx, dy).
+void EgerMozgatAbszolut(int x, int y);
+void EgerMozgatRelativ(int dx, int dy);
 
 // Moves the pointer to (x, y) in the engine window's coordinates, the ones
 // GLUT's motion events use; mouse look re-centres through it. Tests replace it.

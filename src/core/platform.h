@@ -16,27 +16,12 @@ extern const char* const vx_glVersionText;
 extern const char* const vx_glVersionUnknown;
 extern const char* const vx_glVersionMissing;
 
-// Start-up step 1: Linux makes the executable's folder the working directory;
-// Windows keeps the folder it was started in.
-void vx_enterOwnFolder();
-
 // Opens a new temporary file beside target ("<target>.XXXXXX", written into
 // tmp) for writing in binary with the given permission bits; its descriptor,
 // or -1.
 int vx_openTempBeside(const char* target, char* tmp, unsigned tmpSize, unsigned mode);
 // Puts from in the place of to, replacing a file that is there; false on failure.
 bool vx_replaceFile(const char* from, const char* to);
-
-// ---- start-up -------------------------------------------------------------------
-// Linux: opens the X connection of the event pump and grabs the keyboard.
-// Windows: nothing (keys are polled).
-void vx_openInputConnection();
-// The steps before GLUT starts (Windows: the graphics-driver tool when the
-// build switch allows it).
-void vx_beforeGlutInit();
-// After the configuration: the line that names the graphics interface and its
-// effects on the settings (Windows only).
-void vx_reportGraphicsInterface();
 
 // ---- system queries ---------------------------------------------------------------
 // Reads a text value of a key under HKEY_LOCAL_MACHINE into out (255 bytes,

@@ -9,7 +9,10 @@
 #include "core/core_globals.h"
 #include "core/platform.h"
 #include "core/shutdown.h"
-#include "resources/resource_tables.h"
+
+tagSOKSZOG** Modellek = nullptr;
+uint32_t MAX_SOKSZOGEK = 131250;
+uint32_t OsszesBetoltottSokszog;
 
 void* (*vx_poolMalloc)(size_t) = std::malloc;
 void* (*vx_poolRealloc)(void*, size_t) = std::realloc;

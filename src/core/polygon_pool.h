@@ -3,6 +3,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+// One triangle: three vertices of s, t, nx, ny, nz, x, y, z (GL_T2F_N3F_V3F).
+struct tagSOKSZOG {
+    float v[24];
+};
+static_assert(sizeof(tagSOKSZOG) == 96, "a polygon record is 96 bytes");
+
+extern tagSOKSZOG** Modellek;           // MAX_SOKSZOGEK pointers, one record each
+extern uint32_t MAX_SOKSZOGEK;          // pool size in records (131250, doubled on demand)
+extern uint32_t OsszesBetoltottSokszog; // pool cursor: index of the last record in use
 
 // Allocates the pool with its console progress line; a failure shuts down.
 void ModellekMemoriaElokeszul();

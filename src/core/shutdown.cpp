@@ -14,8 +14,7 @@
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/platform.h"
-#include "resources/resource_tables.h"
-#include "resources/unpacked_queue.h"
+#include "core/polygon_pool.h"
 
 void Leallit() { vx_shutdown(0); }
 
@@ -39,13 +38,7 @@ void vx_shutdown(int status) {
     UVfeltoltGLOBAL = nullptr;
     UVfeltoltGLOBALmeret = 0;
 
-    for (int i = 0; i < MAX_KICSOMAGOLT - 1 && osszesKicsomagoltFilenev > 0; ++i)
-        vx_removeOldestUnpacked();
-
-    if (vx_life.glReady) {
-        for (int slot = 1; slot < MAX_TEXTURA; ++slot)
-            if (texture[slot] && glIsTexture(texture[slot])) glDeleteTextures(1, &texture[slot]);
-    }
+    vx_releaseResources();
 
     if (Modellek) {
         for (uint32_t i = 0; i < MAX_SOKSZOGEK; ++i) std::free(Modellek[i]);

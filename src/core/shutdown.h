@@ -8,6 +8,12 @@
 // The same shutdown ending with the given status (a failed pool ends with 1).
 [[noreturn]] void vx_shutdown(int status);
 
+// Removes the queued unpacked files and deletes the GL textures (the latter
+// only once GL is up). Callback route: shutdown is core, the tables it
+// empties belong to the resource layer, which defines this function
+// (resources/resource_release.cpp).
+void vx_releaseResources();
+
 // Opens a document with the desktop's program (the Windows build only;
 // nothing on Linux, which has no such command).
 void vx_startDocument(const char* name);

@@ -59,6 +59,39 @@ void ModellEltakarasiAdatokMegad(uint32_t m, bool on, uint32_t value, int8_t k, 
     f[3] = f3;
 }
 
+void vx_push2D() {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, 1, 1, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+}
+
+void vx_pop2D() {
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+// The two drawing paths cull opposite faces while a shadow map is taken.
+void vx_shadowPolygonOffset(uint32_t cullFace) {
+    if (shadowmap_cullt_backra_kell_tenni) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(cullFace);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        if (VanOnarnyekIs) {
+            if (atifixBUG) glPolygonOffset(-27.5f, -28.5f); else glPolygonOffset(-0.7f, -0.7f);
+        } else {
+            if (atifixBUG) glPolygonOffset(3.0f, 6.0f); else glPolygonOffset(1.0f, 1.0f);
+        }
+    } else {
+        glPolygonOffset(0.0f, 0.0f);
+    }
+}
+
 void PolygonkezelesiTechnikaEllenoriz(uint32_t m) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);

@@ -29,6 +29,15 @@ void ModellEltakarasiAdatokMegad(uint32_t m, bool on, uint32_t value, int8_t k, 
 // Polygon offset off, back faces culled, culling on exactly when the model's
 // cull flag is set.
 void PolygonkezelesiTechnikaEllenoriz(uint32_t m);
+// Screen coordinates for 2-D passes: pushes both matrices and sets x 0..1
+// left to right, y 0..1 top to bottom; the model-view stack is current.
+void vx_push2D();
+// Pops what vx_push2D pushed; the model-view stack is current.
+void vx_pop2D();
+// While a shadow map is taken: culling on with cullFace (GL_FRONT or
+// GL_BACK) and the shadow polygon offset (the self-shadowing one when set);
+// otherwise the offset is zero.
+void vx_shadowPolygonOffset(uint32_t cullFace);
 
 // Curved triangles of models allowed (1) or not (0).
 void TrueformBekapcs(uint8_t on);

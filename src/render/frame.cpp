@@ -10,6 +10,8 @@
 
 #include "core/console.h"
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
+#include "core/frame_hold.h"
 #include "core/platform.h"
 #include "render/event_pump.h"
 #include "render/model_pass.h"
@@ -85,27 +87,6 @@ void vx_tintFade() {
     fadeChannel(renderelesszineb, renderelesszineblesz, stepSize);
 }
 
-// fps = (N + 1) / time of the last N + 2 frames, measured every N + 2 frames;
-// the clock is read only then. fpss is fps clamped, on every frame.
-void vx_measureFrameRate() {
-    if (ennyitvarfpsszamelott == 0) ennyitvarfpsszamelott = 1;
-    const uint32_t n = ennyitvarfpsszamelott;
-    const uint32_t k = idofpsszamit++;
-    if (k > n) {
-        idofpsszamit = 0;
-        mostido = jelenlegi_ido();  // the engine's one clock
-        if (regiido < 1.0) regiido = mostido - 0.2;  // first measurement of the run
-        if (mostido - regiido != 0.0) {
-            fps = (n + 1) / (mostido - regiido);
-            benchmarkfps = fps;
-        }
-        regiido = mostido;
-    }
-    fpss = fps;
-    if (fpss < MinFPS) fpss = MinFPS;
-    if (fpss > MaxFPS) fpss = MaxFPS;
-}
-
 // Cel coordinates are refreshed less often the faster the frames come.
 void vx_celRefreshInterval() {
     static const struct { double above; uint32_t interval; } rows[] = {
@@ -149,8 +130,8 @@ void BrvoMindentRenderel() {
     step("frame stamp");
     if (++fenyszamlalo == 255) fenyszamlalo = 0;
 
-    // Without an event source (no X connection opened) there is nothing to pump.
-    if (vx_hasEventSource()) {
+    // Without an event source (no display opened) there is nothing to pump.
+    if (vx_eventSourceOpen()) {
         step("event pump");
         vx_pumpEvents();
     }
@@ -251,6 +232,7 @@ void BrvoMindentRenderel() {
     if (TexturabaRenderelj == 0) {
         step("swap");
         glutSwapBuffers();
+        vx_holdShownFrame();
     }
     vx_clockFrameDone();
 }

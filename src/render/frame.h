@@ -13,7 +13,5 @@ extern void (*vx_frameTrace)(const char* step);
 void vx_castShadowGridStep();
 // Moves the screen tint one step towards its target.
 void vx_tintFade();
-// Counts frames, measures fps every N + 2 frames, clamps fpss.
-void vx_measureFrameRate();
 // Picks the cel-refresh interval from fps and advances its counter.
 void vx_celRefreshInterval();

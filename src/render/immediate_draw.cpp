@@ -128,18 +128,7 @@ void vx_drawImmediate(uint32_t first, uint32_t last, const float M[16]) {
         glBindTexture(GL_TEXTURE_1D, shaderTexture[0]);
     }
     PolygonkezelesiTechnikaEllenoriz(m);
-    if (shadowmap_cullt_backra_kell_tenni) {
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_FRONT);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        if (VanOnarnyekIs) {
-            if (atifixBUG) glPolygonOffset(-27.5f, -28.5f); else glPolygonOffset(-0.7f, -0.7f);
-        } else {
-            if (atifixBUG) glPolygonOffset(3.0f, 6.0f); else glPolygonOffset(1.0f, 1.0f);
-        }
-    } else {
-        glPolygonOffset(0.0f, 0.0f);
-    }
+    vx_shadowPolygonOffset(GL_FRONT);
     if (TMPmostazonoszujrair == 1 || Alphablendelj == 1) glDepthFunc(GL_LEQUAL);
     if (format == vxVertexFormat::TwoLayer) {
         // Layer 2 on unit 0, layer 1 on unit 1, where the 2-D texture takes

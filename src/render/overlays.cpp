@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "render/draw_settings.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
@@ -166,13 +167,7 @@ void AtfedesekMegjelenit() {
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE);
     glEnable(GL_BLEND);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, 1, 1, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    vx_push2D();  // left pushed for the texts: the frame pops back to its own depth
     glEnable(GL_TEXTURE_2D);
 
     for (unsigned n = 0; n < static_cast<unsigned>(MAX_ATFEDES); ++n) {

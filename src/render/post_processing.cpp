@@ -540,14 +540,6 @@ void brvoUtoFeldolgozas(float r, float g, float b, float speed, float glowR, flo
     GLOBALmotionblurlehet = motion ? 1 : 0;
 }
 
-// Model numbers come from scripts and "engine.in": numbers outside the table are ignored.
-void ModellDofParam(uint32_t model, bool on, uint8_t focus, uint8_t second) {
-    if (model >= static_cast<uint32_t>(MAX_MODELL)) return;
-    ModellDofLehetE[model] = on ? 1 : 0;
-    ModellDofTavolsagok[model][0] = focus;
-    ModellDofTavolsagok[model][1] = second;
-}
-
 void LeallitPBuffer() {}
 
 void vx_offscreenSizesIn() {

@@ -17,8 +17,6 @@ void vx_postProcessFrame();
 // and base brightness, glow size (8..512, powers of two only) and motion.
 void brvoUtoFeldolgozas(float r, float g, float b, float speed, float glowR, float glowG,
                         float glowB, float glowBase, uint32_t size, bool motion);
-// Sets whether model m may be blurred by depth of field and its two distances.
-void ModellDofParam(uint32_t model, bool on, uint8_t focus, uint8_t second);
 
 // Makes the off-screen buffer for shadow maps; false at any missing prerequisite.
 bool ElokeszitPBuffer();

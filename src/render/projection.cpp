@@ -76,21 +76,3 @@ void felkeszit_marad() {
     }
 }
 
-// Special tint on. Model numbers come from scripts and "engine.in"
-// (through model deletion): numbers outside the table are ignored.
-void ModellSpecialisSzinezes(int32_t model, float r, float g, float b) {
-    if (model < 0 || model >= MAX_MODELL) return;
-    modellekSpecialisSzinezes[model] = 1;
-    modellekSpecialisSzinezesR[model] = r;
-    modellekSpecialisSzinezesG[model] = g;
-    modellekSpecialisSzinezesB[model] = b;
-}
-
-// Special tint off; the stored colour is cleared.
-void ModellSpecialisSzinezesTorol(int32_t model) {
-    if (model < 0 || model >= MAX_MODELL) return;
-    modellekSpecialisSzinezes[model] = 0;
-    modellekSpecialisSzinezesR[model] = 0.0f;
-    modellekSpecialisSzinezesG[model] = 0.0f;
-    modellekSpecialisSzinezesB[model] = 0.0f;
-}

@@ -11,7 +11,7 @@ float SpecialisPiros = 0.0f, SpecialisKek = 0.0f, SpecialisZold = 0.0f;
 uint32_t texturareteg1 = 0, texturareteg2 = 0;
 uint8_t IttMultiTexturazasVan = 0;
 uint8_t MostCellShadingLehet = 0;
-uint8_t KorvonalKirajzolhat = 0, KorvonalKirajzolOpt = 0, KorvonalMindenkeppenKirajzol = 0;
+uint8_t KorvonalKirajzolhat = 0, KorvonalKirajzolOpt = 0;
 float KorvonalSzelessege = 0.0f;
 uint8_t VideokartyabaPuffereltE = 0;
 float egeszeltolasx = 0.0f, egeszeltolasy = 0.0f, egeszeltolasz = 0.0f;
@@ -19,9 +19,6 @@ uint8_t TMPmostazonoszujrair = 0;
 uint8_t TMPmostnemlehetShadetUjraszamolni = 0;
 uint8_t shadowmap_cullt_backra_kell_tenni = 0;
 
-double fps = 40.0, fpss = 40.0;
-double benchmarkfps = 0.0;
-float MinFPS = 25.0f, MaxFPS = 2000.0f;
 
 uint32_t CellShadingEltelt = 0, CellShadingIdo = 1;
 uint8_t fenyszamlalo = 0;
@@ -35,12 +32,6 @@ uint32_t regitexr1 = 0;
 uint8_t ParosModellUjraszamolMutato[MAX_MODELL];
 
 // frame function
-uint32_t ennyitvarfpsszamelott = 6;
-uint32_t idofpsszamit = 0;
-double mostido = 0.0, regiido = 0.0;
-float renderelessziner = 1.0f, renderelesszineg = 1.0f, renderelesszineb = 1.0f;
-float renderelesszinerlesz = 1.0f, renderelesszineglesz = 1.0f, renderelesszineblesz = 1.0f;
-float renderelesszinevalt = 1.0f;
 uint8_t utkozesekbe = 1;
 uint8_t reszecskekbe = 1;
 uint8_t CellShadingFrissitesLetiltva = 0;

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+#include "core/frame_clock.h"
 #include "resources/resource_tables.h"
+#include "world/screen_tint.h"
 
 // ---- per-draw inputs (set per limb by the model pass) -----------------------
 extern uint32_t JelenlegiModell, JelenlegiLimb;
@@ -16,7 +18,7 @@ extern float SpecialisPiros, SpecialisKek, SpecialisZold;  // red, green, blue i
 extern uint32_t texturareteg1, texturareteg2;
 extern uint8_t IttMultiTexturazasVan;
 extern uint8_t MostCellShadingLehet;
-extern uint8_t KorvonalKirajzolhat, KorvonalKirajzolOpt, KorvonalMindenkeppenKirajzol;
+extern uint8_t KorvonalKirajzolhat, KorvonalKirajzolOpt;  // KorvonalMindenkeppenKirajzol: resource_tables.h
 extern float KorvonalSzelessege;
 extern uint8_t VideokartyabaPuffereltE;
 extern float egeszeltolasx, egeszeltolasy, egeszeltolasz;
@@ -25,9 +27,6 @@ extern uint8_t TMPmostnemlehetShadetUjraszamolni;
 extern uint8_t shadowmap_cullt_backra_kell_tenni;
 
 // ---- frame timing and stamps (frame function) -------------------------------------
-extern double fps, fpss;                 // measured rate; the same clamped to MinFPS..MaxFPS
-extern double benchmarkfps;
-extern float MinFPS, MaxFPS;
 extern uint32_t CellShadingEltelt, CellShadingIdo;
 extern uint8_t fenyszamlalo;             // 0..254, one step per frame
 
@@ -42,12 +41,7 @@ extern uint32_t regitexr1;                          // slot last bound on unit 0
 extern uint8_t ParosModellUjraszamolMutato[MAX_MODELL];
 
 // ---- frame function: measurement, tint and switches ------------------------------
-extern uint32_t ennyitvarfpsszamelott;   // N: a measurement every N + 2 frames (0 counts as 1)
-extern uint32_t idofpsszamit;            // frame counter of the measurement
-extern double mostido, regiido;          // clock at this and at the previous measurement
-extern float renderelessziner, renderelesszineg, renderelesszineb;           // screen tint, current
-extern float renderelesszinerlesz, renderelesszineglesz, renderelesszineblesz;  // its target
-extern float renderelesszinevalt;        // tint fade speed
+// (the screen tint and its target: world/screen_tint.h)
 extern uint8_t utkozesekbe;              // run the physics step
 extern uint8_t reszecskekbe;             // run the glued-particle step and the particle pass
 extern uint8_t CellShadingFrissitesLetiltva;  // hold the cel refresh during the model pass

@@ -34,10 +34,6 @@ void Arnyek(uint32_t m, bool planar, bool caster, bool stamps, bool reads, bool 
 void Arnyek(uint32_t m, int32_t mode, char receive);
 // The four shadow pipelines of m (cast 1, receive 1, cast 2, receive 2): 1 in use, 0 off.
 void ArnyekFutoszalagokLetilt(uint32_t m, bool cast1, bool receive1, bool cast2, bool receive2);
-// Stretches the view boxes of m to the plane y = 0 when it casts a shadow.
-void VetettArnyekLathatosagREBUILDauto(uint32_t m);
-// Stretches the view boxes of every loaded model that casts a shadow.
-void VetettArnyekLathatosagREBUILDautoMindenModell();
 
 // ---- shadow-texture binding --------------------------------------------------
 // Binds the coloured shadow images on units 2 (and 3) instead of the depth maps.

@@ -344,8 +344,6 @@ void AutoTalajTexturaCacheMegkezd() {
 }
 
 // Every cell back to the general ground texture.
-void TalajSpecialisTexturazasKitorol() { std::memset(talajtex, 0, sizeof(talajtex)); }
-
 // Lit colour of the cell under (x, z), as a terrain corner would have it.
 void TalajSzine(float x, float z, float& r, float& g, float& b) {
     if (!VanBetoltottTalaj) return;

@@ -8,8 +8,6 @@
 void TalajKirajzol(char pass);
 // Binds the general ground texture and makes it the drawer's last-bound slot.
 void AutoTalajTexturaCacheMegkezd();
-// Gives every cell the general ground texture again.
-void TalajSpecialisTexturazasKitorol();
 // Lit colour of the cell under (x, z) (four units a cell, z growing into the map); writes nothing off the map.
 void TalajSzine(float x, float z, float& r, float& g, float& b);
 

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "render/draw_settings.h"
 #include "render/render_state.h"
 
 namespace {
@@ -84,23 +85,14 @@ void SzovegGrafikusKiir(const char* text, float x, float y, unsigned font) {
         glEnable(GL_LINE_SMOOTH);
     }
 
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, 1, 1, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    vx_push2D();
 
     glRasterPos2f(x, y);
     void* face = fontOf(font);
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
         if (*p < 128 || drawnHighByte(*p)) glutBitmapCharacter(face, *p);
 
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    vx_pop2D();
 }
 
 // Every slot that is on, lowest number first: its shadow one twentieth of a

@@ -82,18 +82,7 @@ void BrvoRenderVpuff(uint32_t m, uint32_t l) {
     if (shader > 0) ShaderBekapcsol(static_cast<uint32_t>(shader));
     if (ShaderFeny == 1) rec.w[5] = 1;  // the normals stand in for the cel buffer
     PolygonkezelesiTechnikaEllenoriz(m);
-    if (shadowmap_cullt_backra_kell_tenni) {
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        if (VanOnarnyekIs) {
-            if (atifixBUG) glPolygonOffset(-27.5f, -28.5f); else glPolygonOffset(-0.7f, -0.7f);
-        } else {
-            if (atifixBUG) glPolygonOffset(3.0f, 6.0f); else glPolygonOffset(1.0f, 1.0f);
-        }
-    } else {
-        glPolygonOffset(0.0f, 0.0f);
-    }
+    vx_shadowPolygonOffset(GL_BACK);
 
     // Fill pass. The cel pass needs its shade buffer (the cel coordinates, or
     // the normals under shader lighting); a limb without it is drawn with its

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "core/platform.h"
-#include "render/builtin_shaders.h"
+#include "resources/builtin_shaders.h"
 #include "resources/resource_tables.h"
 #include "resources/unpacked_queue.h"
 
@@ -171,18 +171,6 @@ bool vx_findAsset(char (&out)[VX_PATH], const char* name, const char* folder, bo
 //----------------------------------------------------------------------------
 // Public functions
 //----------------------------------------------------------------------------
-
-// True for a regular file that opens for reading (a folder opens too on
-// Linux, and must not pass for an asset).
-bool FileLetezikE(const char* name) {
-    if (!name) return false;
-    FILE* f = fopen(name, "r");
-    if (!f) return false;
-    struct stat st;
-    bool regular = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
-    fclose(f);
-    return regular;
-}
 
 // True when the file opens and does not start with the gzip signature.
 bool FiletLeKellETomoriteni(const char* name) {

@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/file_check.h"
+
 extern uint32_t strmpos;  // read position of brvosgets
 
 constexpr int VX_PATH = 256;  // asset names and the paths built from them
 
-bool FileLetezikE(const char* name);
 bool FiletLeKellETomoriteni(const char* name);
 void KicsomagolFilenev(const char* name);
 void FileCacheTulcsordulasEllenoriz();

@@ -9,15 +9,14 @@
 
 #include "core/core_globals.h"
 #include "core/polygon_pool.h"
-#include "render/post_processing.h"
 #include "resources/animation_frames.h"
 #include "resources/file_layer.h"
 #include "resources/model_delete.h"
+#include "resources/model_events.h"
+#include "resources/model_settings.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
 #include "resources/vertex_upload.h"
-#include "world/animation.h"
-#include "world/visibility.h"
 
 namespace {
 

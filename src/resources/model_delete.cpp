@@ -1,17 +1,17 @@
 // Model deletion and cloning. Deleting a model frees its vertex buffers and
-// frames and closes its gap in the polygon pool, renumbering every later
-// model's ranges; a clone shares its source's polygons and buffers.
+// frames and closes its gap in the polygon pool (its records and the zeroed
+// record before them), renumbering every later model's ranges; a clone
+// shares its source's polygons and buffers.
 #include "resources/model_delete.h"
 
 #include <cstring>
 
-#include "render/projection.h"
-#include "render/render_state.h"
-#include "render/shadows.h"
 #include "resources/animation_frames.h"
+#include "resources/model_events.h"
+#include "resources/model_settings.h"
 #include "resources/resource_tables.h"
+#include "resources/shadow_boxes.h"
 #include "resources/vertex_upload.h"
-#include "world/visibility.h"
 
 namespace {
 
@@ -93,18 +93,22 @@ void ModellTorol(int32_t m) {
 
     // Records move only for ranges that lie inside the used pool; a model
     // whose ranges make no sense is unloaded and the pool left alone. A model
-    // of a single record is deleted like any other.
+    // of a single record is deleted like any other. The zeroed record the
+    // loader put before the model's first polygon goes with it (record 0 is
+    // never in use), so loading and deleting models without end keeps the
+    // pool as large as what is loaded.
     const uint64_t cursor = OsszesBetoltottSokszog;
     const bool rangesValid = Modellek && limbs > 0 && first >= 1 && first <= last && last <= cursor &&
                              cursor < MAX_SOKSZOGEK;
     if (rangesValid) {
-        const uint64_t n = last - first + 1;
+        const uint64_t from = first >= 2 ? first - 1 : first;  // the separator, then the model
+        const uint64_t n = last - from + 1;
         if (cursor <= last) {
-            OsszesBetoltottSokszog = static_cast<uint32_t>(first - 1);  // down to its own separator
+            OsszesBetoltottSokszog = static_cast<uint32_t>(from - 1);  // down to the model before it
         } else {
             // Records are separate blocks, so no copy ever overlaps.
-            for (uint64_t from = last + 1, to = first; from <= cursor; ++from, ++to)
-                std::memcpy(Modellek[to], Modellek[from], sizeof(tagSOKSZOG));
+            for (uint64_t src = last + 1, to = from; src <= cursor; ++src, ++to)
+                std::memcpy(Modellek[to], Modellek[src], sizeof(tagSOKSZOG));
             for (uint32_t k = 0; k < static_cast<uint32_t>(MAX_MODELL); ++k) {
                 if (k == static_cast<uint32_t>(m) || ModellekTulajdonsagai[k][0] != 1) continue;
                 const uint32_t kl = limbCount(k);

@@ -1,9 +1,6 @@
 // Definitions of the resource subsystem's global tables (see resource_tables.h).
 #include "resources/resource_tables.h"
 
-tagSOKSZOG** Modellek = nullptr;
-uint32_t MAX_SOKSZOGEK = 131250;
-uint32_t OsszesBetoltottSokszog;
 float SokszogekKiterjedese[MAX_SOKSZOG_BLOKK][6];
 uint32_t ModellekTulajdonsagai[MAX_MODELL][10];
 float ModellekLimbTulajdonsagai[MAX_MODELL][MAX_LIMB][9];
@@ -38,6 +35,7 @@ float modellekSpecialisSzinezesR[MAX_MODELL];
 float modellekSpecialisSzinezesG[MAX_MODELL];
 float modellekSpecialisSzinezesB[MAX_MODELL];
 int32_t ModellreShaderAkasztva[MAX_MODELL];
+uint8_t KorvonalMindenkeppenKirajzol = 0;
 uint8_t ModellnekVanArnyeka[MAX_MODELL];
 uint8_t ModellnekVanFelfogokepessege[MAX_MODELL];
 uint8_t ModellnekCsakFelfogokepessegeVanCelljeNincs[MAX_MODELL];

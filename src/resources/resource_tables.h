@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/polygon_pool.h"
+
 // ---- numbering ---------------------------------------------------------
 constexpr int MAX_MODELL = 4000;        // model numbers 0..3999
 constexpr int MAX_LIMB = 256;           // limb numbers 0..255 (0 = root)
@@ -16,16 +18,7 @@ constexpr int MAX_ANIM_LIMB = 128;      // limbs with animation frames
 constexpr int SOKSZOG_BLOKK = 1000;     // pool indices per view-box block
 constexpr int MAX_SOKSZOG_BLOKK = 7000; // view-box blocks
 
-// ---- polygon records and the pool --------------------------------------
-// One triangle: three vertices of s, t, nx, ny, nz, x, y, z (GL_T2F_N3F_V3F).
-struct tagSOKSZOG {
-    float v[24];
-};
-static_assert(sizeof(tagSOKSZOG) == 96, "a polygon record is 96 bytes");
-
-extern tagSOKSZOG** Modellek;           // MAX_SOKSZOGEK pointers, one record each
-extern uint32_t MAX_SOKSZOGEK;          // pool size in records (131250, doubled on demand)
-extern uint32_t OsszesBetoltottSokszog; // pool cursor: index of the last record in use
+// ---- polygon records and the pool (the pool itself: core/polygon_pool.h) --
 extern float SokszogekKiterjedese[MAX_SOKSZOG_BLOKK][6]; // view box per 1000 pool indices
 
 // ---- model header and limb records -------------------------------------
@@ -77,6 +70,9 @@ extern float modellekSpecialisSzinezesR[MAX_MODELL];
 extern float modellekSpecialisSzinezesG[MAX_MODELL];
 extern float modellekSpecialisSzinezesB[MAX_MODELL];
 extern int32_t ModellreShaderAkasztva[MAX_MODELL];
+// Outline forced for the limb being drawn: the limb steps set it from header
+// word 3, every model draw and every model deletion clear it.
+extern uint8_t KorvonalMindenkeppenKirajzol;
 extern uint8_t ModellnekVanArnyeka[MAX_MODELL];
 extern uint8_t ModellnekVanFelfogokepessege[MAX_MODELL];
 extern uint8_t ModellnekCsakFelfogokepessegeVanCelljeNincs[MAX_MODELL];

@@ -46,6 +46,8 @@ uint32_t TalajTexturaItt(const char* name, int i, int j) {
     return slot;
 }
 
+void TalajSpecialisTexturazasKitorol() { std::memset(talajtex, 0, sizeof(talajtex)); }
+
 // Puts a cached slot into word `word` of limb l of model m (limb 0: all limbs).
 static void setLimbTexture(int m, int l, const char* name, int word) {
     if (m < 0 || m >= MAX_MODELL || l < 0 || l >= MAX_LIMB) return;

@@ -14,6 +14,7 @@
 #include "render/shadows.h"
 #include "resources/glm_loader.h"
 #include "resources/landscape.h"
+#include "resources/model_settings.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
 #include "show/show_pictures.h"

@@ -8,6 +8,7 @@
 #include "render/overlays.h"
 #include "render/post_processing.h"
 #include "render/render_state.h"
+#include "resources/model_settings.h"
 #include "resources/resource_tables.h"
 #include "show/show_pictures.h"
 #include "show/show_recipes.h"

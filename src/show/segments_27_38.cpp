@@ -13,6 +13,7 @@
 #include "render/projection.h"
 #include "render/render_state.h"
 #include "render/shadows.h"
+#include "resources/model_settings.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
 #include "show/show_recipes.h"

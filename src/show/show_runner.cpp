@@ -5,6 +5,7 @@
 #include "show/show_runner.h"
 
 #include "core/console.h"
+#include "core/frame_clock.h"
 #include "core/music.h"
 #include "core/shutdown.h"
 #include "render/frame.h"

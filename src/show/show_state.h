@@ -3,11 +3,7 @@
 
 #include <cstdint>
 
-// ---- command-file interface: script line state --------------------------------
-constexpr int MAX_SCRIPT = 64;
-extern uint32_t JelenlegiSor[MAX_SCRIPT];  // current line of each running script
-extern uint32_t ScriptSzamlaloOssz;        // running scripts minus one (at most 63)
-extern uint32_t SorOssz;                   // total lines
+// (The command file's script line state is in command_file.h.)
 // ---- start-up screen -------------------------------------------------------------
 extern uint8_t EngineEloinitFoStub;   // 1 while the start-up screen is shown
 extern uint32_t enginefostubhelye;    // line cursor: a line at c uses text slots c + 10, c + 11

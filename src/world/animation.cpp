@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "render/render_state.h"
+#include "core/frame_clock.h"
 #include "resources/resource_tables.h"
 
 namespace {

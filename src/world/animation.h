@@ -9,7 +9,8 @@ void AnimacioSebessege(uint32_t slot, float speed);
 void AnimacioIdeteker(uint32_t slot, float position);
 // Key-frame count of a slot; 0 for slots above 599.
 uint8_t OsszesFrame(uint32_t slot);
-// Writes the blend of frames trunc(t) and trunc(t)+1 into model m; full also blends normals and texcoords.
-void ModellMozgas(uint32_t m, double t, bool full);
+// ModellMozgas, the blend of two frames into a model, is declared with the
+// calls the resource layer makes up into the world.
+#include "resources/model_events.h"
 // The per-frame playback step.
 void MindenMozgasElvegez();

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/core_globals.h"
-#include "render/render_state.h"
+#include "core/frame_clock.h"
 #include "resources/resource_tables.h"
 #include "world/instances.h"
 #include "world/physics.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/core_globals.h"
 #include "resources/resource_tables.h"
 
 namespace {
@@ -116,6 +117,29 @@ void LinkelesAutomata() {
         if (mode[1]) ModellIve(m, angleOf(m, 3), angleOf(p, 4), angleOf(m, 5));
         if (mode[2]) ModellIve(m, angleOf(p, 3), angleOf(m, 4), angleOf(p, 5));
     }
+}
+
+tagVEKTOR vx_modelPosition(uint32_t model) {
+    if (!validModel(model)) return {0.0f, 0.0f, 0.0f};
+    const float* r = ModellekLimbTulajdonsagai[model][0];
+    return {r[0], r[1], -r[2]};
+}
+
+float vx_pitchOf(uint32_t model) { return validModel(model) ? angleOf(model, 3) : 0.0f; }
+float vx_yawOf(uint32_t model) { return validModel(model) ? angleOf(model, 4) : 0.0f; }
+float vx_rollOf(uint32_t model) { return validModel(model) ? angleOf(model, 5) : 0.0f; }
+
+int vx_wholeDegree(float angle) {
+    if (!(angle > 0.0f)) return 0;
+    if (angle >= 360.0f) return 360;
+    return static_cast<int>(angle);
+}
+
+void vx_stepAlongFacing(uint32_t model, float d) {
+    if (!validModel(model) || !std::isfinite(d)) return;
+    const int p = vx_wholeDegree(angleOf(model, 3)), y = vx_wholeDegree(angleOf(model, 4));
+    const tagVEKTOR at = vx_modelPosition(model);
+    Modellelhelyez(model, at.x + d * cccos[p] * sssin[y], at.y, at.z + d * cccos[p] * cccos[y]);
 }
 
 void wrap(float& angle) { angle = wrapped(angle); }

@@ -44,5 +44,19 @@ void VektorElforgat(const tagMATRIX& matrix, const tagVEKTOR& in, tagVEKTOR& out
 void PontElforgat3D(float& x, float& y, float& z, float ax, float ay, float az, int8_t order);
 // First index 1..n-1 whose entry equals value; 0 when none, n < 1 or list[0] matches.
 int linkereses(const uint32_t* list, int n, uint32_t value);
+// World position of model m read back from its root record (z un-negated).
+tagVEKTOR vx_modelPosition(uint32_t model);
+// Pitch, yaw and roll of model m read back from its root record (360 minus
+// the stored value).
+float vx_pitchOf(uint32_t model);
+float vx_yawOf(uint32_t model);
+float vx_rollOf(uint32_t model);
+// Index 0..360 of a whole-degree table for an angle already in 0..360,
+// truncated towards zero (a stray value is clamped, NaN reads 0).
+int vx_wholeDegree(float angle);
+// Moves model m by d along its facing with the whole-degree tables:
+// x += d cos(pitch) sin(yaw), world z += d cos(pitch) cos(yaw); the height
+// stays. A non-finite d or a number past the model table moves nothing.
+void vx_stepAlongFacing(uint32_t model, float d);
 // Halves the pool range [first, end) by keeping every second triangle; returns the count kept.
 uint32_t ModellFelfuzEngedely(uint32_t first, uint32_t end);

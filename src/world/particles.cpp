@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "core/core_globals.h"
-#include "render/render_state.h"
+#include "core/frame_clock.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
 #include "world/cameras.h"

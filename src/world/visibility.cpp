@@ -8,12 +8,10 @@
 
 #include "core/core_globals.h"
 #include "resources/resource_tables.h"
+#include "resources/shadow_boxes.h"
 #include "world/instances.h"
 #include "world/physics.h"
 #include "world/world_state.h"
-// Upward call, as the shadow stretch is part of every box recomputation: the
-// renderer's shadow module keeps the stretch of the boxes this module fills.
-#include "render/shadows.h"
 
 uint32_t ezzelutkozott = 0;
 

@@ -13,11 +13,10 @@ constexpr uint32_t LOVES_SZONDA = 7;
 // a model, so the answer is no model number).
 constexpr int LOVES_NINCS_TALALAT = -1;
 
-// Recomputes the pool-block and limb view boxes that model m touches, then
-// its shadow stretch.
-void ModellLathatosagUjraszamolKonkret(uint32_t m);
-// Recomputes the view boxes of every loaded model 1..3999.
-void ModellLathatosagUjraSzamol();
+// ModellLathatosagUjraszamolKonkret (the view boxes model m touches, then
+// its shadow stretch) and ModellLathatosagUjraSzamol (every loaded model) are
+// declared with the other calls the resource layer makes up into the world.
+#include "resources/model_events.h"
 
 // 1 when the box (minimum x, y, z, maximum x, y, z) may be seen from the eye
 // (x, y, z) looking along the angles (degrees); 0 when it lies wholly behind.

@@ -9,7 +9,6 @@ double kameraleszxgy, kameraleszygy, kameraleszzgy;
 double kameralesznezxgy, kameralesznezygy, kameralesznezzgy;
 double kameraseb;
 double kameralassulas;
-float xrot, yrot, zrot;
 uint8_t diagcamera = 1;
 uint8_t kameraallas = 0;
 float kameraYmagassag = 0.0f;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/view_angles.h"
+
 // ---- camera (eye stored as (-x, -y, z), look-at point as (x, -y, z)) -------
 extern double kamerax, kameray, kameraz;
 extern double kameranezx, kameranezy, kameranezz;
@@ -13,7 +15,6 @@ extern double kameraleszxgy, kameraleszygy, kameraleszzgy;
 extern double kameralesznezxgy, kameralesznezygy, kameralesznezzgy;
 extern double kameraseb;
 extern double kameralassulas;
-extern float xrot, yrot, zrot;         // pitch, yaw, roll in degrees
 extern uint8_t diagcamera;             // free camera instead of the general one
 extern uint8_t kameraallas;            // general camera: 1 glide only, 2 follow the hero
 extern float kameraYmagassag;          // extra look-at height of follow modes 1..4, -3..3

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/console.h"
+#include "core/frame_clock.h"
 #include "render/frame.h"
 #include "render/render_state.h"
 #include "test_support.h"

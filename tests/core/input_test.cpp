@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_loop.h"
 #include "core/core_globals.h"
 #include "x11_display.h"
 #include "core/input.h"

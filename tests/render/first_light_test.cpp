@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/render_state.h"
@@ -140,11 +140,7 @@ protected:
         vxtest::ensureGLWindow();
         glgyarto = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
         glrenderelo = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        {
-            vxtest::StdoutCapture quiet;
-            ModellekMemoriaElokeszul();
-            BrvoLoadEngine();
-        }
+        vxtest::loadEngineQuietly();
         felbontasx = kW;
         felbontasy = kH;
         RENDERELESPRECIZITAS = 1024;

@@ -16,6 +16,7 @@
 
 #include "core/console.h"
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "x11_display.h"
 #include "render/frame.h"
 #include "render/render_state.h"

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/render_state.h"
@@ -86,11 +86,7 @@ protected:
         ASSERT_EQ(chdir((distDir() + "/bin").c_str()), 0) << distDir();
         glgyarto = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
         glrenderelo = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        {
-            vxtest::StdoutCapture quiet;
-            ModellekMemoriaElokeszul();
-            BrvoLoadEngine();
-        }
+        vxtest::loadEngineQuietly();
         felbontasx = kW;
         felbontasy = kH;
         RENDERELESPRECIZITAS = 1024;

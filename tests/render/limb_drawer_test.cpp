@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/core_globals.h"
-#include "core/engine_init.h"
+#include "app/engine_init.h"
 #include "render/limb_drawer.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"

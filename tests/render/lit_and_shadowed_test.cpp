@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "cube_model.h"
 #include "render/frame.h"
@@ -55,11 +55,7 @@ void loadEngine(uint8_t hdr) {
     RENDERELESPRECIZITAS = 1024;
     ARNYEK_SPECIALIS_NEMXYMINOSEG_LEHET = 1;  // what a screen 600 pixels high sets
     LehetHDR = hdr;
-    {
-        vxtest::StdoutCapture quiet;
-        ModellekMemoriaElokeszul();
-        BrvoLoadEngine();
-    }
+    vxtest::loadEngineQuietly();
     Celllathatosag = 480.0f;
     KorvonalSzelessegeAlap = 3.87f;
     ennyitvarfpsszamelott = 1000000;  // a steady rate: no measurement in the test

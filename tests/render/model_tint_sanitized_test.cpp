@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "render/projection.h"
+#include "resources/model_settings.h"
 #include "resources/resource_tables.h"
 
 TEST(ModelTintBounds, NumbersOutsideTheTableAreIgnored) {

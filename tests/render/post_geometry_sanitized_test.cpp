@@ -9,6 +9,7 @@
 #include "render/post_processing.h"
 #include "render/render_state.h"
 #include "render/shaders.h"
+#include "resources/model_settings.h"
 #include "resources/resource_tables.h"
 #include "world/world_state.h"
 

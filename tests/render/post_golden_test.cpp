@@ -15,8 +15,8 @@
 
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "cube_model.h"
 #include "render/frame.h"
@@ -46,11 +46,7 @@ void loadEngine(int w, int h, int32_t R, uint8_t glow) {
     felbontasy = h;
     RENDERELESPRECIZITAS = R;
     LehetHDR = glow;
-    {
-        vxtest::StdoutCapture quiet;
-        ModellekMemoriaElokeszul();
-        BrvoLoadEngine();
-    }
+    vxtest::loadEngineQuietly();
     Celllathatosag = 480.0f;
     KorvonalSzelessegeAlap = 3.87f;
     // A steady 100 frames per second: no measurement during the test.

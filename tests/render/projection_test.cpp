@@ -11,6 +11,7 @@
 #include "core/core_globals.h"
 #include "render/projection.h"
 #include "render/render_state.h"
+#include "resources/model_settings.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
 #include "world/world_state.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/render_state.h"
@@ -45,11 +45,7 @@ protected:
         vxtest::ensureGLWindow();
         glgyarto = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
         glrenderelo = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        {
-            vxtest::StdoutCapture quiet;
-            ModellekMemoriaElokeszul();
-            BrvoLoadEngine();  // in the empty run tree: no sky around the rabbit
-        }
+        vxtest::loadEngineQuietly();  // in the empty run tree: no sky around the rabbit
         HwVertexM = 0;
         felbontasx = kW;
         felbontasy = kH;

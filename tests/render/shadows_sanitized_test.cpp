@@ -11,11 +11,12 @@
 #include <cstring>
 #include <limits>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "render/render_state.h"
 #include "render/shadows.h"
 #include "resources/resource_tables.h"
+#include "resources/shadow_boxes.h"
 #include "test_support.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "render/render_state.h"
 #include "render/terrain_drawer.h"
 #include "resources/resource_tables.h"

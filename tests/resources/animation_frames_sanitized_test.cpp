@@ -66,10 +66,10 @@ TEST_F(Loader, FrameFilesBesideTheBase) {
         } else {
             EXPECT_TRUE(noneStored(m));
         }
-        // Every scratch load was deleted again, one-triangle files included:
-        // each leaves only its separator record behind.
+        // Every scratch load was deleted again, one-triangle files included,
+        // its separator record with it: the pool ends with the model.
         EXPECT_EQ(ModellekTulajdonsagai[3999][0], 0u);
-        EXPECT_EQ(OsszesBetoltottSokszog, ModellekLimbTulajdonsagaiO[m][1][4] + c.frames);
+        EXPECT_EQ(OsszesBetoltottSokszog, ModellekLimbTulajdonsagaiO[m][1][4]);
         ++m;
     }
 }

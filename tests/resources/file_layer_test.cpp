@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include "render/builtin_shaders.h"
+#include "resources/builtin_shaders.h"
 #include "resources/file_layer.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "landscape_test_util.h"
-#include "show/show_state.h"
+#include "show/command_file.h"
 
 using landtest::cell;
 using landtest::Landscape;

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "landscape_test_util.h"
-#include "show/show_state.h"
+#include "show/command_file.h"
 #include "world/world_state.h"
 
 using landtest::cell;
@@ -322,4 +322,23 @@ TEST_F(Landscape, UnloadingAndTeleportingIntoALevel) {
     EXPECT_EQ(hero[0], 4.0f);
     EXPECT_EQ(hero[1], 0.0f);
     EXPECT_EQ(hero[2], 8.0f);
+}
+
+TEST_F(Landscape, ALevelLoadedAndUnloadedAgainAndAgainKeepsThePool) {
+    copyLevelFixture();
+    vxtest::StdoutCapture quiet;
+    const uint32_t empty = OsszesBetoltottSokszog;
+    PalyaBetolt("kispalya");
+    const uint32_t loaded = OsszesBetoltottSokszog;
+    const uint32_t poolSize = MAX_SOKSZOGEK;
+    ASSERT_GT(loaded, empty);
+    for (int cycle = 1; cycle <= 100; ++cycle) {
+        PalyaTorol();
+        ASSERT_EQ(OsszesBetoltottSokszog, empty) << "after unload " << cycle;
+        PalyaBetolt("kispalya");
+        ASSERT_EQ(OsszesBetoltottSokszog, loaded) << "after load " << cycle + 1;
+    }
+    EXPECT_EQ(MAX_SOKSZOGEK, poolSize);
+    // the last load's models read their own records
+    EXPECT_EQ(ModellekLimbTulajdonsagaiO[1002][1][4] - ModellekLimbTulajdonsagaiO[1002][1][3] + 1, 24u);
 }

@@ -15,6 +15,7 @@
 #include "resources/landscape.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
+#include "world/level.h"
 
 namespace landtest {
 
@@ -66,13 +67,7 @@ protected:
         tree.write("DATA/map/" + name + "/hma2.dat", hma2);
     }
     // The tests' tiny level: landscape, level grid and the models it names.
-    void copyLevelFixture() {
-        std::filesystem::create_directories(tree.path("DATA/map/kispalya"));
-        for (const char* f : {"hma1.dat", "hma2.dat", "hma3.dat"})
-            tree.copyFixture(std::string("level/map/kispalya/") + f, std::string("DATA/map/kispalya/") + f);
-        for (const char* f : {"kocka.glm", "oszlop.glm"})
-            tree.copyFixture(std::string("level/glm/") + f, std::string("DATA/glm/") + f);
-    }
+    void copyLevelFixture() { tree.copyLevelFixture(); }
 
     vxtest::RunTree tree;
 };

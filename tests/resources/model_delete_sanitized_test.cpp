@@ -10,6 +10,7 @@
 #include "glm_test_util.h"
 #include "render/projection.h"
 #include "resources/model_delete.h"
+#include "resources/model_settings.h"
 #include "world/animation.h"
 #include "world/instances.h"
 
@@ -88,7 +89,8 @@ TEST_F(Loader, DeletingAModelMovesLaterRecordsDown) {
         load(limb(2, 30) + limb(1, 40), 12, "last.glm");
         giveSettings(11);
         ModellekVideoH[12][1].w[0] = 77;
-        const uint32_t removed = records(11), cursor = OsszesBetoltottSokszog;
+        // its records and the zeroed record the loader put before them
+        const uint32_t removed = records(11) + 1, cursor = OsszesBetoltottSokszog;
         const std::vector<uint64_t> before = ranges(12), first = ranges(10);
         const std::vector<float> xs = vertexXs(12);
 
@@ -116,15 +118,16 @@ TEST_F(Loader, DeletingAModelMovesLaterRecordsDown) {
     }
 }
 
-TEST_F(Loader, DeletingTheLastModelDropsTheCursorToItsSeparator) {
+TEST_F(Loader, DeletingTheLastModelGivesBackItsSeparator) {
     load(limb(2, 10), 10);
+    const uint32_t before = OsszesBetoltottSokszog;
     load(limb(1, 20), 11, "one.glm");  // a file of a single triangle goes too
     const uint64_t first = ModellekLimbTulajdonsagaiO[11][1][3];
     ModellTorol(11);
     EXPECT_EQ(ModellekTulajdonsagai[11][0], 0u);
-    EXPECT_EQ(OsszesBetoltottSokszog, first - 1);
+    EXPECT_EQ(OsszesBetoltottSokszog, before);
     load(limb(1, 30), 12, "next.glm");
-    EXPECT_EQ(ModellekLimbTulajdonsagaiO[12][1][3], first + 1);  // a separator after that record
+    EXPECT_EQ(ModellekLimbTulajdonsagaiO[12][1][3], first);  // behind a new separator where the old one was
 
     // A second deletion, or one of a free number, changes nothing but the tint.
     const uint32_t cursor = OsszesBetoltottSokszog;
@@ -226,9 +229,9 @@ TEST_F(Loader, ClonesShareTheSourceAndGoWithIt) {
 TEST_F(Loader, CloningIntoALoadedNumberDeletesItFirst) {
     load(limb(3, 10), 10);
     load(limb(1, 20), 11, "source.glm");
-    const uint32_t cursor = OsszesBetoltottSokszog, removed = records(10);
+    const uint32_t cursor = OsszesBetoltottSokszog, removed = records(10) + 1;
     ModellKlonoz(11, 10);
-    EXPECT_EQ(OsszesBetoltottSokszog, cursor - removed);  // 10's own records do not stay behind
+    EXPECT_EQ(OsszesBetoltottSokszog, cursor - removed);  // 10's own records and separator do not stay behind
     EXPECT_EQ(ranges(10), ranges(11));
     EXPECT_EQ(vertexXs(10), vertexXs(11));
     EXPECT_EQ(klonvagyoke[10], 11u);

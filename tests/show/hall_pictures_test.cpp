@@ -19,14 +19,16 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/console.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
+#include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/post_processing.h"
 #include "render/render_state.h"
 #include "resources/glm_loader.h"
+#include "resources/model_settings.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
 #include "show/show_recipes.h"
@@ -57,11 +59,7 @@ protected:
         glXSwapBuffers(dpy, glXGetCurrentDrawable());
         ASSERT_EQ(chdir((distDir() + "/bin").c_str()), 0) << distDir();
         vx_useFakeClock(1000.0, kFrame);
-        {
-            vxtest::StdoutCapture quiet;
-            ModellekMemoriaElokeszul();
-            BrvoLoadEngine();
-        }
+        vxtest::loadEngineQuietly();
         felbontasx = kW;
         felbontasy = kH;
         RENDERELESPRECIZITAS = 512;  // what start-up chooses for a screen below 768

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/music.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
@@ -121,11 +121,7 @@ protected:
         vxtest::ensureGLWindow();
         glgyarto = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
         glrenderelo = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        {
-            vxtest::StdoutCapture quiet;
-            ModellekMemoriaElokeszul();
-            BrvoLoadEngine();  // in the empty run tree
-        }
+        vxtest::loadEngineQuietly();  // in the empty run tree
         felbontasx = 800;
         felbontasy = 600;
         sdlMixer_ = vx_mixer;

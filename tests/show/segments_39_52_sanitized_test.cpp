@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "app/engine_init.h"
 #include "core/console.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/render_state.h"

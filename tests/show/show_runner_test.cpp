@@ -16,9 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/console.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
+#include "core/frame_clock.h"
 #include "core/music.h"
 #include "core/polygon_pool.h"
 #include "core/shutdown.h"

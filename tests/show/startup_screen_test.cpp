@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
 #include "core/music.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/overlays.h"
@@ -107,11 +107,7 @@ class StartupScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         vxtest::ensureGLWindow();
-        {
-            vxtest::StdoutCapture quiet;
-            ModellekMemoriaElokeszul();
-            BrvoLoadEngine();
-        }
+        vxtest::loadEngineQuietly();
         // This machine's window and capabilities, fixed.
         felbontasx = kW;
         felbontasy = kH;

@@ -14,9 +14,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/engine_init.h"
 #include "core/console.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
+#include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "show/loading_stage.h"
 #include "show/show_runner.h"

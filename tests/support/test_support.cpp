@@ -5,9 +5,9 @@
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,9 +19,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/engine_init.h"
 #include "core/console.h"
-#include "core/engine_init.h"
+#include "core/frame_clock.h"
 #include "core/polygon_pool.h"
+#include "resources/resource_tables.h"
 
 namespace fs = std::filesystem;
 
@@ -65,6 +67,14 @@ void RunTree::copyFixture(const std::string& fixture, const std::string& rel) co
     std::error_code ec;
     fs::copy_file(fixturePath(fixture), path(rel), fs::copy_options::overwrite_existing, ec);
     if (ec) ADD_FAILURE() << "cannot copy fixture " << fixture << ": " << ec.message();
+}
+
+void RunTree::copyLevelFixture() const {
+    fs::create_directories(path("DATA/map/kispalya"));
+    for (const char* f : {"hma1.dat", "hma2.dat", "hma3.dat"})
+        copyFixture(std::string("level/map/kispalya/") + f, std::string("DATA/map/kispalya/") + f);
+    for (const char* f : {"kocka.glm", "oszlop.glm"})
+        copyFixture(std::string("level/glm/") + f, std::string("DATA/glm/") + f);
 }
 
 std::string fixturePath(const std::string& name) {
@@ -151,26 +161,21 @@ std::vector<uint8_t> readPixelsRGB(int x, int y, int w, int h) {
     return top;
 }
 
+void slotTexture(uint32_t slot, int w, int h, const std::vector<uint8_t>& rgb) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    texture[slot] = name;
+}
+
 std::vector<uint8_t> grabBackBuffer(int x, int y, int w, int h) {
     glFinish();
     glReadBuffer(GL_BACK);
     return readPixelsRGB(x, y, w, h);
-}
-
-std::vector<uint8_t> cropAndShrink(const std::vector<uint8_t>& rgb, int stride, int x, int y,
-                                   int w, int h, int factor) {
-    const int ow = w / factor, oh = h / factor, n = factor * factor;
-    std::vector<uint8_t> out(static_cast<size_t>(ow) * oh * 3);
-    for (int oy = 0; oy < oh; ++oy)
-        for (int ox = 0; ox < ow; ++ox)
-            for (int c = 0; c < 3; ++c) {
-                int sum = 0;
-                for (int dy = 0; dy < factor; ++dy)
-                    for (int dx = 0; dx < factor; ++dx)
-                        sum += rgb[(static_cast<size_t>(y + oy * factor + dy) * stride + x + ox * factor + dx) * 3 + c];
-                out[(static_cast<size_t>(oy) * ow + ox) * 3 + c] = static_cast<uint8_t>((sum + n / 2) / n);
-            }
-    return out;
 }
 
 void expectMatchesGolden(const std::string& name, int w, int h, const std::vector<uint8_t>& rgb) {
@@ -224,33 +229,17 @@ void expectMatchesGolden(const std::string& name, int w, int h, const std::vecto
                   << " (below 0.2 allowed), largest " << worst << ", in " << where << saved;
 }
 
-bool writePNG(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb) {
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    img.width = static_cast<png_uint_32>(w);
-    img.height = static_cast<png_uint_32>(h);
-    img.format = PNG_FORMAT_RGB;
-    return png_image_write_to_file(&img, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
-}
-
-bool readPNG(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb) {
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
-    img.format = PNG_FORMAT_RGB;
-    rgb.resize(PNG_IMAGE_SIZE(img));
-    if (!png_image_finish_read(&img, nullptr, rgb.data(), 0, nullptr)) return false;
-    w = static_cast<int>(img.width);
-    h = static_cast<int>(img.height);
-    return true;
+void loadEngineQuietly() {
+    ensureGLWindow();
+    StdoutCapture quiet;
+    ModellekMemoriaElokeszul();
+    BrvoLoadEngine();
 }
 
 void startEngineOnFakeClock(double clockStep) {
     ensureGLWindow();
     vx_useFakeClock(1000.0, clockStep);
-    StdoutCapture quiet;
-    ModellekMemoriaElokeszul();
-    BrvoLoadEngine();
+    loadEngineQuietly();
 }
 
 PrivateX::PrivateX(const char* screen) {
@@ -268,10 +257,21 @@ PrivateX::PrivateX(const char* screen) {
         _exit(127);
     }
     close(fds[1]);
+    // The server writes its display number once it listens; a busy machine
+    // only makes that slower, so the wait is bounded by a generous deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     pollfd p = {fds[0], POLLIN, 0};
     std::string number;
-    char c;
-    while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    char c = 0;
+    while (c != '\n') {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0 || read(fds[0], &c, 1) != 1) {
+            number.clear();
+            break;
+        }
+        if (c != '\n') number += c;
+    }
     close(fds[0]);
     if (!number.empty()) display_ = ":" + number;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "png_file.h"
+
 namespace vxtest {
 
 // A temporary run tree (bin/, DATA/{glm,tex,engine,map,aud,shd,config}, INFO/)
@@ -29,6 +31,9 @@ public:
     void write(const std::string& rel, const std::string& bytes) const;
     // Copies a file from tests/fixtures into the tree.
     void copyFixture(const std::string& fixture, const std::string& rel) const;
+    // Copies the tests' tiny level (tests/fixtures/level): the landscape
+    // "kispalya" with its level grid, and the models the grid names.
+    void copyLevelFixture() const;
 
 private:
     std::string root_;
@@ -64,6 +69,11 @@ private:
 // with a depth buffer, makes it current and initialises GLEW. Fails the
 // calling test when no X display is reachable.
 void ensureGLWindow();
+
+// A GL window and a quiet engine: the window (made once), then the polygon
+// pool and the engine's own files loaded with their console lines dropped.
+// What a test sets before (sizes, GL strings, the clock) is kept.
+void loadEngineQuietly();
 
 // The engine as the program has it before the show's content loads: the GL
 // window, the fake clock at `clockStep` seconds a frame (set before the
@@ -110,21 +120,19 @@ std::string tga(int size, F f) {
     return s;
 }
 
+// A w x h nearest-filtered RGB texture from top-row-first bytes, made the
+// GL texture of the engine's texture slot `slot`.
+void slotTexture(uint32_t slot, int w, int h, const std::vector<uint8_t>& rgb);
+
 // Reads back the current read buffer as top-row-first RGB bytes.
 std::vector<uint8_t> readPixelsRGB(int x, int y, int w, int h);
 
-// PNG helpers (8-bit RGB, top row first).
-bool writePNG(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb);
-bool readPNG(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb);
+// PNG helpers (8-bit RGB, top row first): writePNG, readPNG and
+// cropAndShrink, shared with the tools (png_file.h).
 
 // The back buffer of the current window (the test window is never mapped, so
 // the software renderer keeps each frame there), top row first.
 std::vector<uint8_t> grabBackBuffer(int x, int y, int w, int h);
-
-// The w x h region at (x, y) of a top-row-first RGB picture of width
-// `stride`, shrunk by `factor` (whole blocks averaged, rounded).
-std::vector<uint8_t> cropAndShrink(const std::vector<uint8_t>& rgb, int stride, int x, int y,
-                                   int w, int h, int factor);
 
 // Compares a top-row-first RGB picture with tests/fixtures/golden/<name>.png.
 // The software renderer draws bit-identical pictures run to run, so the

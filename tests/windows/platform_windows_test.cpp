@@ -402,7 +402,7 @@ SHORT WINAPI escPressedEarlier(int key) { return key == VK_ESCAPE ? 0x0001 : 0; 
 TEST(Esc, PolledOncePerFrame) {
     vx_keyState = escPressedEarlier;  // only the "pressed since" bit: not down now
     vx_pumpEvents();
-    EXPECT_TRUE(vx_hasEventSource());
+    EXPECT_TRUE(vx_eventSourceOpen());
     vx_keyState = escDown;
     EXPECT_EXIT(vx_pumpEvents(), ::testing::ExitedWithCode(0), "");
     vx_keyState = GetAsyncKeyState;

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 
+#include "app/main_loop.h"
 #include "core/core_globals.h"
 #include "core/input.h"
 #include "render/render_state.h"

@@ -14,8 +14,8 @@
 #include <cstring>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/render_state.h"
@@ -31,18 +31,6 @@ constexpr int kW = 800, kH = 600;
 // The centre 480 x 360 of the frame, shrunk three times to 160 x 120.
 constexpr int kCropX = 160, kCropY = 120, kCropW = 480, kCropH = 360, kShrink = 3;
 
-// A w x h texture in slot `slot` from top-row-first RGB bytes, nearest filtered.
-void makeTexture(uint32_t slot, int w, int h, const std::vector<uint8_t>& rgb) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    texture[slot] = name;
-}
-
 // Red, white and green bands along t, every other column a shade darker.
 void flagTexture(uint32_t slot) {
     const uint8_t bands[3][3] = {{205, 42, 62}, {245, 245, 240}, {67, 111, 77}};
@@ -50,10 +38,10 @@ void flagTexture(uint32_t slot) {
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 8; ++col)
             for (int c = 0; c < 3; ++c) rgb.push_back(static_cast<uint8_t>(bands[row][c] * (col % 2 ? 0.85 : 1.0)));
-    makeTexture(slot, 8, 3, rgb);
+    vxtest::slotTexture(slot, 8, 3, rgb);
 }
 
-void solidTexture(uint32_t slot, uint8_t r, uint8_t g, uint8_t b) { makeTexture(slot, 1, 1, {r, g, b}); }
+void solidTexture(uint32_t slot, uint8_t r, uint8_t g, uint8_t b) { vxtest::slotTexture(slot, 1, 1, {r, g, b}); }
 
 // An 8 x 8 checker of two bricks' colours.
 void checkerTexture(uint32_t slot) {
@@ -65,7 +53,7 @@ void checkerTexture(uint32_t slot) {
             rgb.push_back(dark ? 80 : 170);
             rgb.push_back(dark ? 50 : 110);
         }
-    makeTexture(slot, 8, 8, rgb);
+    vxtest::slotTexture(slot, 8, 8, rgb);
 }
 
 // Appends a triangle whose corners are (x, y, z, s, t) each; the normal faces +z.
@@ -165,11 +153,7 @@ protected:
         vxtest::ensureGLWindow();
         glgyarto = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
         glrenderelo = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        {
-            vxtest::StdoutCapture quiet;
-            ModellekMemoriaElokeszul();
-            BrvoLoadEngine();
-        }
+        vxtest::loadEngineQuietly();
         felbontasx = kW;
         felbontasy = kH;
         RENDERELESPRECIZITAS = 1024;

@@ -11,8 +11,8 @@
 #include <limits>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "resources/resource_tables.h"
 #include "world/cloth.h"
 #include "world/world_state.h"

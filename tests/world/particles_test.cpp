@@ -14,8 +14,8 @@
 #include <cstring>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "particle_scene.h"
 #include "render/projection.h"
@@ -681,11 +681,7 @@ TEST(ParticleMemory, TableIsUntouchedUntilAnEmitterIsCreated) {
     // about that emitter's 90 KB.
     vxtest::RunTree tree;
     vxtest::ensureGLWindow();
-    {
-        vxtest::StdoutCapture quiet;
-        ModellekMemoriaElokeszul();
-        BrvoLoadEngine();
-    }
+    vxtest::loadEngineQuietly();
     const long page = sysconf(_SC_PAGESIZE);
     auto resident = [&] {
         const uintptr_t begin = (reinterpret_cast<uintptr_t>(Reszecskekf) + page - 1) / page * page;

@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/engine_init.h"
+#include "app/engine_init.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "world/instances.h"

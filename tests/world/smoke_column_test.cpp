@@ -17,8 +17,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "particle_scene.h"
 #include "render/frame.h"
@@ -68,11 +68,7 @@ protected:
         vxtest::ensureGLWindow();
         glgyarto = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
         glrenderelo = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        {
-            vxtest::StdoutCapture quiet;
-            ModellekMemoriaElokeszul();
-            BrvoLoadEngine();
-        }
+        vxtest::loadEngineQuietly();
         srand(4242);
         felbontasx = kW;
         felbontasy = kH;

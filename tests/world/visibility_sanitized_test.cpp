@@ -7,8 +7,9 @@
 #include <limits>
 #include <vector>
 
-#include "core/engine_init.h"
+#include "app/engine_init.h"
 #include "render/shadows.h"
+#include "resources/shadow_boxes.h"
 #include "resources/resource_tables.h"
 #include "world/instances.h"
 #include "world/physics.h"

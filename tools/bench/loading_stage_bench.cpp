@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/render_state.h"

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/projection.h"
 #include "render/render_state.h"

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "core/core_globals.h"
-#include "core/engine_init.h"
+#include "app/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/render_state.h"
 #include "resources/landscape.h"

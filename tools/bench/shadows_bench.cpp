@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "cube_model.h"
 #include "render/frame.h"

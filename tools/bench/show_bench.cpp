@@ -14,8 +14,6 @@
 //                  at each (slower frames; shows where a frame's time goes)
 #include <GL/glew.h>
 #include <GL/freeglut.h>
-#include <X11/Xlib.h>
-#include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -29,20 +27,17 @@
 #include <string>
 #include <vector>
 
-#include "core/capabilities.h"
-#include "core/config_file.h"
+#include "app/engine_init.h"
 #include "core/console.h"
 #include "core/core_globals.h"
-#include "x11_display.h"
-#include "core/display_mode.h"
-#include "core/engine_init.h"
-#include "core/polygon_pool.h"
+#include "core/frame_clock.h"
 #include "render/frame.h"
 #include "render/projection.h"
 #include "render/render_state.h"
 #include "show/loading_stage.h"
 #include "show/show_runner.h"
 #include "show/startup_screen.h"
+#include "show_program.h"
 
 namespace {
 
@@ -253,49 +248,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // the fake clock runs ahead of any music
-    if (chdir((std::string(VEXEL_DIST) + "/bin").c_str()) != 0) {
-        std::fprintf(stderr, "show_bench: no run tree at %s\n", VEXEL_DIST);
-        return 1;
-    }
+    if (!vxtool_enterRunTree("show_bench")) return 1;
     const double load = loadAverage();
 
     // The engine's console goes nowhere while it runs; the figures follow.
-    std::fflush(stdout);
-    const int console = dup(1);
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-        dup2(null, 1);
-        close(null);
-    }
+    const int console = vxtool_silenceStdout();
 
     // The program's start-up from the display on, in its order, with the
     // window of its last fall-back on an 800 x 600 screen.
-    vx_useFakeClock(1000.0, o.step);
-    displaydd = XOpenDisplay(nullptr);  // the frame's event pump reads it (no grab)
-    if (displaydd) windowdd = DefaultRootWindow(displaydd);
-    ModellekMemoriaElokeszul();
-    vx_setModeString("800x600:16");
-    RENDERELESPRECIZITAS = 512;
-    Celllathatosag *= 16.0f;
-    KorvonalSzelessegeAlap *= 1.8f;
-    int glutArgc = 0;
-    glutInit(&glutArgc, nullptr);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    vx_life.glutReady = true;
-    vx_readConfig();
-    glutInitWindowSize(800, 600);
-    brvoablak = glutCreateWindow("show_bench");
-    AblakosMod = 1;
-    vx_life.windowOpen = vx_life.glReady = true;
-    vx_reportGPU(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                 reinterpret_cast<const char*>(glGetString(GL_VENDOR)),
-                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-    GLint maxTexture = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    vx_applyTextureLimit(maxTexture);
-    vx_readScreenSize();
-    vx_initExtensionLibrary();
-    VSync(0);
+    vxtool_openShowWindow(800, 600, o.step, "show_bench");
     const double windowAt = sinceProcessStart();
     BrvoLoadEngine();
     engineSzovegStubInicializal();
@@ -314,9 +275,7 @@ int main(int argc, char** argv) {
     vx_frameTrace = nullptr;
     const Figures bare = bareFrames(200);
 
-    std::fflush(stdout);
-    dup2(console, 1);
-    close(console);
+    vxtool_restoreStdout(console);
 
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);

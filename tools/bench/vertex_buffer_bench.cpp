@@ -22,8 +22,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/limb_drawer.h"

@@ -9,7 +9,7 @@
 
 SHORT(WINAPI* vx_keyState)(int key) = GetAsyncKeyState;
 
-bool vx_hasEventSource() { return true; }
+bool vx_eventSourceOpen() { return true; }
 
 // The highest bit of the state: the key is down now.
 void vx_pumpEvents() {

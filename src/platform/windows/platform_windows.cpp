@@ -21,7 +21,7 @@
 #include "core/core_globals.h"
 #include "core/input.h"
 #include "core/shutdown.h"
-#include "core/startup.h"
+#include "app/startup.h"
 
 uint8_t kulsoexeindithat = 0;
 
@@ -67,7 +67,7 @@ bool vx_replaceFile(const char* from, const char* to) {
 }
 
 // Keys are polled, the keyboard is not grabbed.
-void vx_openInputConnection() {}
+void vx_openDisplay() {}
 
 void vx_beforeGlutInit() {
     if (!kulsoexeindithat) return;

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "core/core_globals.h"
-#include "resources/file_layer.h"
+#include "core/file_check.h"
 
 namespace {
 

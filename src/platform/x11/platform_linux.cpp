@@ -18,14 +18,11 @@
 #include "core/core_globals.h"
 #include "core/input.h"
 #include "core/shutdown.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "resources/file_layer.h"
 #include "x11_display.h"
 
 extern char** environ;
-
-Display* displaydd = nullptr;
-Window windowdd = 0;
 
 const char* const vx_configPath = "../INFO/config.nfo";
 const char* const vx_errorLogPath = "../INFO/hibakezel.txt";
@@ -76,20 +73,6 @@ int vx_openTempBeside(const char* target, char* tmp, unsigned tmpSize, unsigned 
 
 bool vx_replaceFile(const char* from, const char* to) { return rename(from, to) == 0; }
 
-// Opens the X connection the event pump reads and grabs the keyboard on its
-// root window, so that keys reach the engine whatever window has the focus.
-void vx_openInputConnection() {
-    displaydd = XOpenDisplay(nullptr);
-    if (!displaydd) {
-        con_prefix("g_Int: ");
-        con_messagePadded("Az X megjelen\xedt\xf5 nem nyithat\xf3 meg (DISPLAY)");
-        con_result(false);
-        vx_shutdown(1);
-    }
-    windowdd = DefaultRootWindow(displaydd);
-    XGrabKeyboard(displaydd, windowdd, True, GrabModeAsync, GrabModeAsync, CurrentTime);
-}
-
 void vx_beforeGlutInit() {}
 void vx_reportGraphicsInterface() {}
 
@@ -105,10 +88,6 @@ void truformBekapcsolRegistry() {
         int status;
         waitpid(pid, &status, 0);
     }
-}
-
-void vx_startDocument(const char*) {
-    // Linux has no "start" command and nothing names a document here.
 }
 
 void RegKulcsMegnez(const char*, const char*, char*) {}
@@ -151,20 +130,4 @@ void szincsere(int code) {
 // nothing to warp into.
 void vx_recentrePointer(int x, int y) {
     if (vx_life.windowOpen) glutWarpPointer(x, y);
-}
-
-// Moves the X pointer to (x, y) of the root window, on a connection of its own.
-void EgerMozgatAbszolut(int x, int y) {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return;
-    XWarpPointer(d, None, DefaultRootWindow(d), 0, 0, 0, 0, x, y);
-    XCloseDisplay(d);
-}
-
-// Moves the X pointer by (dx, dy) from where it is.
-void EgerMozgatRelativ(int dx, int dy) {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return;
-    XWarpPointer(d, None, None, 0, 0, 0, 0, dx, dy);
-    XCloseDisplay(d);
 }

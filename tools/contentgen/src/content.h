@@ -72,6 +72,7 @@ void generateParticleTextures(Output& out);  // fust_vilagos.tga
 void generateRenderTarget(Output& out);   // 1024b.tga, the picture-in-picture target
 void generateWaterFrames(Output& out);    // viz_fr1.tga .. viz_fr8.tga
 void generateShowModels(Output& out);     // the show's models, their frames and textures
+void generateFightPanel(Output& out);     // harcrendszer/: the fight panel's pictures; tex/nyekk
 
 // The tiny level of the engine's tests (tests/fixtures/level): landscape
 // map/<kLevelFixtureName> with its level grid, and the models it names,
@@ -80,6 +81,12 @@ constexpr const char* kLevelFixtureName = "kispalya";
 constexpr int kLevelFixtureW = 12, kLevelFixtureH = 10;
 uint8_t levelFixtureHeight(int x, int z);
 bool writeLevelFixture(const std::string& dir);
+
+// The engine tests' fight fixture (tests/fixtures/fight): the eight pose
+// models of three small rigged characters under `dir`/glm, named
+// "harc_<pose>_<name>" for each of the names below. Not part of the show's DATA.
+std::vector<std::string> fightFixtureNames();
+bool writeFightFixture(const std::string& dir);
 
 // Landscape height byte and colour of cell (x, z), x 0..255, z 1..256.
 uint8_t kavrelHeight(int x, int z);

@@ -245,12 +245,16 @@ Mesh ropeThrough(V3 grip, float top, float k) {
 
 // ---- the greeting figures, the hands, the figure below -------------------------
 
-const Palette kWaverColours = {hex(0x9aa2dc), hex(0x5a5e9e), hex(0xe6d49a), hex(0xc4cce8), hex(0xb88ac8),
-                               hex(0x8a8ab8), hex(0x6a6a9a), hex(0xe0c0b0), hex(0x6a5a8a), hex(0x5a7ab0),
-                               hex(0x201a30), hex(0xd8b870)};
-const Palette kReacherColours = {hex(0x86c8b2), hex(0x4a8a80), hex(0xeed8a0), hex(0xd0e8dc), hex(0xd8a070),
-                                 hex(0x7aa8a0), hex(0x5a8078), hex(0xe8c8b0), hex(0x5a4a3a), hex(0x4a7a6a),
-                                 hex(0x1a2428), hex(0xe8c880)};
+// The greeting figures fill much of the screen, translucent over black,
+// under a pulsing glow and tint, and the frame is added into the window
+// twice; the near one also flashes to its full colours every 1.2 s. Mid and
+// deep saturated colours, so that they show as figures, not white shapes.
+const Palette kWaverColours = {hex(0x4c52b4), hex(0x2a2c6a), hex(0x9a7a30), hex(0x5a64a8), hex(0x7a4090),
+                               hex(0x464684), hex(0x30305a), hex(0x9a6a58), hex(0x3a2a50), hex(0x2a4a80),
+                               hex(0x100c1a), hex(0x9a7a38)};
+const Palette kReacherColours = {hex(0x2a7a66), hex(0x16463e), hex(0x9a7a30), hex(0x4a8074), hex(0x8a4a20),
+                                 hex(0x32665c), hex(0x1e423a), hex(0x9a6a52), hex(0x2a2018), hex(0x1a4a3e),
+                                 hex(0x0c1214), hex(0x8a6a28)};
 const Palette kBelowColours = {hex(0xeee6d6), hex(0xb0a896), hex(0xe0b860), hex(0xf4eee0), hex(0xc89048),
                                hex(0xc8c0b0), hex(0x8a7a6a), hex(0xf0caa8), hex(0x8a5a32), hex(0x4a6a9a),
                                hex(0x2a2228), hex(0xe0b860)};

@@ -508,23 +508,25 @@ void rollAndHit(Writer& w) {
     w.chords(c, 0, kPad, prog, 55, 74, 84, 4);
     w.chords(c, 0, kStrings, prog, 50, 76, 84, 5);
     w.melody(c, 0, kLead, phrase("a5/4 | c6/4 | d6/2 e6/2 | e6/4"), 104, 0.98);
-    for (int ch : {kPad, kStrings, kLead, kKeys, kSynthBass}) w.swell(ch, kRoll, kAllLit, 90, 127);
-    w.roll(c.at(3), kAllLit, kTimpani, 45, 11, 60, 120);
+    // The roll and the stroke stay well below the hall's collapse at 6:27,
+    // the loudest moment of the piece.
+    for (int ch : {kPad, kStrings, kLead, kKeys, kSynthBass}) w.swell(ch, kRoll, kAllLit, 84, 108);
+    w.roll(c.at(3), kAllLit, kTimpani, 45, 11, 56, 104);
 
     // all lit: the stroke rings into the calm
     Chord d = chord("Dm9");
-    w.s.note(kAllLit, 0.4, kDrums, kKick, 126);
-    w.s.note(kAllLit, 3.0, kDrums, kCrash, 118);
-    w.s.note(kAllLit, 3.0, kDrums, kOpenHat, 90);
-    w.s.note(kAllLit, 2.0, kTimpani, 38, 124);
-    w.hit(kAllLit, 3.5, kStrings, d, 38, 76, 104, 7);
-    w.hit(kAllLit, 3.5, kPad, d, 50, 74, 100, 5);
-    w.hit(kAllLit, 3.5, kChoir, d, 55, 74, 100, 4);
-    w.hit(kAllLit, 1.2, kBrass, d, 50, 65, 110, 4);
-    w.s.note(kAllLit, 3.0, kSynthBass, 26, 110);
+    w.s.note(kAllLit, 0.4, kDrums, kKick, 108);
+    w.s.note(kAllLit, 3.0, kDrums, kCrash, 100);
+    w.s.note(kAllLit, 3.0, kDrums, kOpenHat, 80);
+    w.s.note(kAllLit, 2.0, kTimpani, 38, 106);
+    w.hit(kAllLit, 3.5, kStrings, d, 38, 76, 92, 7);
+    w.hit(kAllLit, 3.5, kPad, d, 50, 74, 88, 5);
+    w.hit(kAllLit, 3.5, kChoir, d, 55, 74, 88, 4);
+    w.hit(kAllLit, 1.2, kBrass, d, 50, 65, 96, 4);
+    w.s.note(kAllLit, 3.0, kSynthBass, 26, 96);
     for (int ch : {kStrings, kPad, kChoir}) {
-        w.swell(ch, kAllLit, kAllLit + 0.05, 127, 127);
-        w.swell(ch, kAllLit + 0.5, kAllLit + 3.6, 127, 70);
+        w.swell(ch, kAllLit, kAllLit + 0.05, 108, 108);
+        w.swell(ch, kAllLit + 0.5, kAllLit + 3.6, 108, 64);
     }
 }
 

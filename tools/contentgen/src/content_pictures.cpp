@@ -80,8 +80,10 @@ void inkWithHalo(Canvas& c, const Plane& ink, Color colour, float halo, int radi
 // ---- the title ------------------------------------------------------------------
 
 // Overlay 30 at (-0.1, 0.1), 1.2 x 1.2 of the screen, over the burning
-// letters: columns 8-92% and the top 75% show. The title stands in the upper
-// third, a line in the lower part; the middle stays clear for the fire.
+// letters: columns 8-92% and the top 75% show. The fire letters burn in a
+// band along the bottom of the screen (from about 0.78 of its height down at
+// 1024 x 768, 0.85 at 800 x 600), so the title, its rule and the line under
+// it all stand in the upper half of the screen, clear of the flames.
 void titlePicture(Output& out) {
     Canvas c(1024, 4.0f / 3.0f);
     const float cx = c.A / 2;
@@ -98,7 +100,7 @@ void titlePicture(Output& out) {
         float diamond = 1 - smoothstepf(0.011f, 0.014f, dx + std::fabs(v - 0.262f));
         return std::max(line, diamond);
     });
-    Plane tag = c.text("DejaVuSerif-Italic.ttf", "a tale told in fire and smoke", 0.038f, cx, 0.64f);
+    Plane tag = c.text("DejaVuSerif-Italic.ttf", "a tale told in fire and smoke", 0.038f, cx, 0.315f);
     // letters: pale gold at the top, ember below
     for (int y = 0; y < c.S; ++y)
         for (int x = 0; x < c.S; ++x) {
@@ -127,6 +129,7 @@ struct Credit {
     const char* small;       // the role, in italics
     const char* large;       // the names
     bool bigName;            // the name set larger (the maker's mark)
+    float textRight = 1;     // the text stays left of this (picture width)
 };
 
 // The credit images, as the show places them: 1 at (0.1, 0.7) 0.6 x 0.5,
@@ -138,24 +141,30 @@ const Credit kCredits[6] = {
     {4.0f / 3, 0, 0, 1, 0.75f, "direction", "Pellundra", false},
     {4.0f / 3, 0, 0, 1, 0.875f, "engine", "Quillarno \xc2\xb7 Brevosk", false},
     {4.0f / 3, 0, 0, 1, 0.6f, "music", "Oskavire", false},
-    {1.6f, 0, 0, 1, 1, "pictures and models", "Imarrel \xc2\xb7 Zentolo", false},
+    // over the picture in picture: left of the frame's divider at the
+    // screen's middle (0.62 of the picture is 0.472 of the screen)
+    {1.6f, 0, 0, 1, 1, "pictures and models", "Imarrel \xc2\xb7 Zentolo", false, 0.62f},
 };
 
 void creditPicture(Output& out, int k) {
     const Credit& cr = kCredits[k];
     Canvas c(512, cr.aspect);
-    float cx = (cr.u0 + cr.u1) / 2 * c.A, cy = (cr.v0 + cr.v1) / 2;
+    const float right = std::min(cr.u1, cr.textRight);
+    float cx = (cr.u0 + right) / 2 * c.A, cy = (cr.v0 + cr.v1) / 2;
+    const float room = (right - cr.u0 - 0.06f) * c.A;  // the widest line, with a margin
     Plane role(c.S, c.S), name(c.S, c.S);
     if (cr.bigName) {
         // the maker's mark: the name large, "presents" beneath
         name = c.text("DejaVuSerif-Bold.ttf", cr.large, 0.24f, cx, cy + 0.05f);
         role = c.text("DejaVuSerif-Italic.ttf", "presents", 0.085f, cx + 0.12f, cy + 0.17f);
     } else {
-        role = c.text("DejaVuSerif-Italic.ttf", cr.small, 0.075f, cx, cy - 0.05f);
-        name = c.text("DejaVuSerif.ttf", cr.large, 0.12f, cx, cy + 0.09f);
+        role = c.text("DejaVuSerif-Italic.ttf", cr.small, c.fit("DejaVuSerif-Italic.ttf", cr.small, 0.075f, room), cx,
+                      cy - 0.05f);
+        name = c.text("DejaVuSerif.ttf", cr.large, c.fit("DejaVuSerif.ttf", cr.large, 0.12f, room), cx, cy + 0.09f);
     }
-    inkWithHalo(c, role, hex(0xe8b468), 0.42f, px(c, 0.018f));
-    inkWithHalo(c, name, hex(0xf8ecd2), 0.42f, px(c, 0.022f));
+    // a dark soft backing wide and deep enough to read over the brightest sky
+    inkWithHalo(c, role, hex(0xf0c070), 0.8f, px(c, 0.035f));
+    inkWithHalo(c, name, hex(0xfff4e0), 0.8f, px(c, 0.04f));
     SheetView view{c.A, cr.u0, cr.v0, cr.u1, cr.v1, 1.0f, true};
     out.bmpAlpha(std::string("tex/") + VX_CREDIT_IMAGES[k], c.img, c.alpha, view);
 }
@@ -433,14 +442,14 @@ void endingPicture(Output& out) {
     const float rest = 0.72f;
     line(gold, "DejaVuSerif-BoldItalic.ttf", "kavrel", 0.2f, 0.5f, rest + at(0.42f), 0);
     line(dim, italic, "thank you for watching", 0.05f, 0.5f, rest + at(0.56f), 0);
-    line(cream, "DejaVuSans-Bold.ttf", "vexel", 0.06f, 0.5f, rest + at(0.8f), 0);
+    line(cream, "DejaVuSans-Bold.ttf", "vexel", 0.045f, 0.5f, rest + at(0.815f), 0);  // inside its ring
     // ornaments: a rule under the thanks and a ring round the mark
     for (int py = 0; py < c.S; ++py)
         for (int pxl = 0; pxl < c.S; ++pxl) {
             size_t i = static_cast<size_t>(py) * c.S + pxl;
             float x = c.X(pxl) / screen, yy = c.Y(py) / screen;  // in screen units
-            float dy = yy - (rest / screen + 0.77f), d = std::sqrt((x - 0.667f) * (x - 0.667f) + dy * dy);
-            float ring = 1 - smoothstepf(0.003f, 0.006f, std::fabs(d - 0.09f));
+            float dy = yy - (rest / screen + 0.80f), d = std::sqrt((x - 0.667f) * (x - 0.667f) + dy * dy);
+            float ring = 1 - smoothstepf(0.003f, 0.006f, std::fabs(d - 0.115f));
             float rule = (1 - smoothstepf(0.002f, 0.004f, std::fabs(yy - (rest / screen + 0.63f)))) *
                          (1 - smoothstepf(0.1f, 0.25f, std::fabs(x - 0.667f)));
             Color col = mix(hex(0x000000), hex(0xb0a2c0), dim.v[i]);
@@ -486,9 +495,14 @@ void greenSky(Output& out) {
 
 // ---- the fire puff of the title letters -----------------------------------------------
 
-// A small soft flame, hot at the core, on black; the title's 106 emitters
-// draw many of these over each other additively, so the core stays below
-// white and the overlaps, not a single puff, burn yellow-white.
+// A small soft flame on black. The title's 106 emitters lay 64 of these
+// over each other per letter cell, added into the frame, which the screen
+// tint then multiplies (red flickering up to 3.8, green and blue 0.9): so a
+// single puff is very dark, red with less green and next to no blue. The
+// sums stay orange and yellow under the strongest tint; only where many
+// cores overlap does blue come up and the fire turn white.
+constexpr float kFireRed = 0.075f, kFireGreen = 0.036f, kFireBlue = 0.008f;  // the core of one puff
+
 void firePuff(Output& out) {
     const int S = 64;
     Image img(S, S);
@@ -498,10 +512,7 @@ void firePuff(Output& out) {
         float wob = 0.12f * (gradientNoise(u * 5, v * 5, 717) - 0.5f);
         float r = std::sqrt(dx * dx / (0.55f + 0.45f * smoothstepf(-1.0f, 0.6f, dy)) + dy * dy) + wob;
         float heat = 1 - smoothstepf(0.0f, 0.95f, r);
-        heat = heat * heat;
-        Color c = mix(hex(0x8a1a08), hex(0xff8a20), smoothstepf(0.05f, 0.45f, heat));
-        c = mix(c, hex(0xfff0b0), smoothstepf(0.5f, 0.95f, heat));
-        return c * (0.72f * std::min(1.0f, heat * 1.6f));
+        return Color{kFireRed * heat, kFireGreen * std::pow(heat, 1.5f), kFireBlue * std::pow(heat, 4.0f)};
     });
     out.tga("tex/fust_tuzes.tga", img, SheetView{1, 0, 0, 1, 1, 1.0f, false});
 }

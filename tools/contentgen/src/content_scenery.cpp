@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstring>
 
 namespace cg {
@@ -305,7 +306,9 @@ Mesh spireRubble() {
 // A round tower of `sides` faces from y0 to y1, a wider gallery at the top
 // and a cone roof; walls in `wall`, roof in `roof`.
 void tower(Mesh& wall, Mesh& roof, V3 base, float r, float h, float roofH, int sides, float unit) {
-    Mesh body = lathe({r * 1.08f, r, r, r * 1.22f, r * 1.22f}, {0, 3, h - 4, h - 3, h}, sides, true, true);
+    // one long face per side and a widening gallery: no thin bands, whose
+    // outlines would crowd the tower seen from afar
+    Mesh body = lathe({r, r, r * 1.22f}, {0, h - 4, h}, sides, true, true);
     for (Tri& t : body.tris)
         for (Vert& v : t.v) {
             v.s = std::atan2(v.p.x, v.p.z) / (2 * kPi) * (2 * kPi * r / unit);
@@ -361,17 +364,20 @@ GlmModel castleModel() {
     // the crag: a flat top, then a jagged cone down to a point
     {
         Rng rng(801);
-        const int sides = 14;
-        const float lv[][2] = {{0, 44}, {-5, 43}, {-13, 38}, {-23, 31}, {-33, 21}, {-42, 11}, {-50, 4}, {-55, 0.6f}};
+        // Seen from below with its outline: a few large faces (eight sides,
+        // four bands), or the outline of many small ones turns it black.
+        const int sides = 8;
+        const float lv[][2] = {{0, 44}, {-12, 39}, {-28, 27}, {-44, 12}, {-55, 0.6f}};
         std::vector<std::vector<V3>> rings;
         std::vector<float> t;
         std::vector<float> wob(sides);
         for (float& w : wob) w = rng.range(0.86f, 1.12f);
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < static_cast<int>(std::size(lv)); ++i) {
             std::vector<V3> r;
             for (int k = 0; k < sides; ++k) {
                 float a = 2 * kPi * (k + (i ? rng.range(-0.3f, 0.3f) : 0)) / sides;
-                float rr = lv[i][1] * wob[k] * (i ? rng.range(0.85f, 1.1f) : 1.0f);
+                // the top ring is the courtyard's regular rim, centred on the origin
+                float rr = i ? lv[i][1] * wob[k] * rng.range(0.85f, 1.1f) : lv[i][1];
                 float y = lv[i][0] + (i ? rng.range(-2.5f, 2.5f) : 0);
                 r.push_back(v3(rr * std::sin(a), y, rr * std::cos(a)));
             }
@@ -412,12 +418,12 @@ GlmModel castleModel() {
     for (int k = 0; k < n; ++k) {
         V3 a = corner[k], b = corner[(k + 1) % n];
         walls.append(wallBetween(a, b, 0, wallH, 3));
-        int merlons = 4;
+        int merlons = 2;  // few and broad: small blocks read as outline only
         for (int j = 0; j < merlons; ++j) {
             float f = (j + 0.5f) / merlons;
             V3 p = a + (b - a) * f;
             float ang = std::atan2(b.x - a.x, b.z - a.z) * 180 / kPi;
-            walls.append(transformed(box(3.2f, 2.6f, 2.6f), translate(v3(p.x, wallH + 1.3f, p.z)) * rotY(ang)));
+            walls.append(transformed(box(3.2f, 2.6f, 5.5f), translate(v3(p.x, wallH + 1.3f, p.z)) * rotY(ang)));
         }
     }
     // four round towers on alternate corners, the gate between two square

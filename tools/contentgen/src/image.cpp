@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 
 namespace cg {
 
@@ -198,7 +200,25 @@ Image resized(const Image& img, int w, int h) {
 
 // ---- text --------------------------------------------------------------
 
+// Every font file the pictures are drawn with, and the Debian package that
+// installs it. The build regenerates the content when one of them changes.
+const FontFile kFontFiles[] = {
+    {"DejaVuSans.ttf", "fonts-dejavu-core"},
+    {"DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
+    {"DejaVuSerif.ttf", "fonts-dejavu-core"},
+    {"DejaVuSerif-Bold.ttf", "fonts-dejavu-core"},
+    {"DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra"},
+    {"DejaVuSerif-Italic.ttf", "fonts-dejavu-extra"},
+    {"DejaVuSerif-BoldItalic.ttf", "fonts-dejavu-extra"},
+};
+
+std::string fontFolder = CG_FONT_DIR;
+
+std::vector<FontFile> fontFiles() { return {std::begin(kFontFiles), std::end(kFontFiles)}; }
+
 namespace {
+// Faces by path, opened once. A font that is not on the list or cannot be
+// opened stops the generator: a picture without its text must not be written.
 struct FontCache {
     FT_Library lib = nullptr;
     std::map<std::string, FT_Face> faces;
@@ -207,13 +227,19 @@ struct FontCache {
         if (lib) FT_Done_FreeType(lib);
     }
     FT_Face face(const std::string& name) {
-        if (!lib && FT_Init_FreeType(&lib) != 0) return nullptr;
-        auto it = faces.find(name);
+        const FontFile* listed = nullptr;
+        for (const FontFile& f : kFontFiles)
+            if (name == f.name) listed = &f;
+        if (!listed) throw std::runtime_error("the font " + name + " is not on the generator's list of font files");
+        const std::string path = fontFolder + "/" + name;
+        auto it = faces.find(path);
         if (it != faces.end()) return it->second;
+        if (!lib && FT_Init_FreeType(&lib) != 0) throw std::runtime_error("cannot start FreeType");
         FT_Face f = nullptr;
-        std::string path = std::string(CG_FONT_DIR) + "/" + name;
-        if (FT_New_Face(lib, path.c_str(), 0, &f) != 0) f = nullptr;
-        faces[name] = f;
+        if (FT_New_Face(lib, path.c_str(), 0, &f) != 0)
+            throw std::runtime_error("cannot open the font file " + path + " (install the Debian package '" +
+                                     listed->package + "')");
+        faces[path] = f;
         return f;
     }
 };
@@ -234,7 +260,6 @@ uint32_t nextCodepoint(const std::string& s, size_t& i) {
 float drawText(Plane& cov, const std::string& font, const std::string& text, float pixelHeight, float x,
                float y, float xscale) {
     FT_Face f = g_fonts.face(font);
-    if (!f) return -1;
     FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(pixelHeight + 0.5f));
     FT_Matrix m{static_cast<FT_Fixed>(xscale * 65536), 0, 0, 65536};
     float pen = x;

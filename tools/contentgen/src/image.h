@@ -87,11 +87,22 @@ void composite(Image& img, const Plane& cov, Color c, float alpha = 1.0f);
 // Adds c times coverage (light on black).
 void addLight(Image& img, const Plane& cov, Color c, float gain = 1.0f);
 
-// Text. `font` is a file name inside the DejaVu folder. The text is UTF-8,
-// drawn with its baseline's left end at (x, y) in pixels, into a coverage
-// plane of the image's size. Returns the advance width in pixels, or -1
-// when the font cannot be opened. `xscale` widens glyphs (for pictures that
-// the engine stretches or squashes).
+// The font files text is drawn with: a name inside fontFolder and the
+// Debian package that installs it.
+struct FontFile {
+    const char* name;
+    const char* package;
+};
+std::vector<FontFile> fontFiles();
+// The folder of the fonts (the DejaVu folder the build was configured with).
+extern std::string fontFolder;
+
+// Text. `font` is one of fontFiles(). The text is UTF-8, drawn with its
+// baseline's left end at (x, y) in pixels, into a coverage plane of the
+// image's size. Returns the advance width in pixels. Throws
+// std::runtime_error naming the file when the font is not on the list or
+// cannot be opened. `xscale` widens glyphs (for pictures that the engine
+// stretches or squashes).
 float drawText(Plane& cov, const std::string& font, const std::string& text, float pixelHeight,
                float x, float y, float xscale = 1.0f);
 // Width that drawText would advance, in pixels.

@@ -3,7 +3,10 @@
 // plots beside it.
 // Usage: contentgen <DATA folder> [contact sheet.png]
 //        contentgen --level-fixture <folder>   (the engine tests' tiny level)
+//        contentgen --fight-fixture <folder>   (the engine tests' fighters)
+//        contentgen --inputs   (the files it reads, one a line, for the build)
 #include "content.h"
+#include "synth.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,8 +18,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "contentgen: could not write the level fixture under %s\n", argv[2]);
         return 1;
     }
+    if (argc == 3 && std::strcmp(argv[1], "--fight-fixture") == 0) {
+        if (cg::writeFightFixture(argv[2])) return 0;
+        std::fprintf(stderr, "contentgen: could not write the fight fixture under %s\n", argv[2]);
+        return 1;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--inputs") == 0) {
+        for (const cg::FontFile& f : cg::fontFiles()) std::printf("%s/%s\n", cg::fontFolder.c_str(), f.name);
+        std::printf("%s\n", cg::SynthSetup().soundfont.c_str());
+        return 0;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <DATA folder> [contact_sheet.png]\n       %s --level-fixture <folder>\n", argv[0], argv[0]);
+        std::fprintf(stderr, "usage: %s <DATA folder> [contact_sheet.png]\n       %s --level-fixture <folder>\n       %s --fight-fixture <folder>\n       %s --inputs\n", argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     cg::Output out;
@@ -35,11 +48,12 @@ int main(int argc, char** argv) {
         cg::generateShowPictures(out);
         cg::generateShowMusic(out);
         cg::generateShowModels(out);
+        cg::generateFightPanel(out);
+        if (argc >= 3 && !cg::writeContactSheet(argv[2], out.sheet, out.bands)) out.failed.push_back(argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "contentgen: %s\n", e.what());
         return 1;
     }
-    if (argc >= 3 && !cg::writeContactSheet(argv[2], out.sheet, out.bands)) out.failed.push_back(argv[2]);
     if (argc >= 3) {
         // plots go into the contact sheet's folder
         std::string sheet = argv[2];

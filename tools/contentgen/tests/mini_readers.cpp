@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace mini {
@@ -53,6 +54,14 @@ std::vector<std::string> listTree(const std::string& dir) {
     std::vector<std::string> out;
     listInto(dir, "", out);
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> treeDifferences(const std::string& a, const std::string& b) {
+    std::vector<std::string> inA = listTree(a), inB = listTree(b), all, out;
+    std::set_union(inA.begin(), inA.end(), inB.begin(), inB.end(), std::back_inserter(all));
+    for (const std::string& f : all)
+        if (!exists(a + "/" + f) || !exists(b + "/" + f) || slurp(a + "/" + f) != slurp(b + "/" + f)) out.push_back(f);
     return out;
 }
 

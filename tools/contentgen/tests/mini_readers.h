@@ -15,6 +15,9 @@ bool exists(const std::string& path);
 void removeTree(const std::string& path);
 // Every file under a folder, as paths relative to it, sorted.
 std::vector<std::string> listTree(const std::string& dir);
+// Files that are not the same in two folders: present in one only, or with
+// other bytes; relative paths, sorted. Empty when the trees are equal.
+std::vector<std::string> treeDifferences(const std::string& a, const std::string& b);
 
 struct Picture {
     bool ok = false;

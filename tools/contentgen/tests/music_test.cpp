@@ -50,6 +50,37 @@ double rmsDb(const Pcm& p, double from, double to) {
     return b > a && s > 0 ? 10 * std::log10(s / (2.0 * static_cast<double>(b - a))) : -200;
 }
 
+// The signal as the ear weighs its loudness (the K-weighting of broadcast
+// loudness meters: a shelf of +4 dB above about 1.7 kHz, then a high-pass at
+// about 38 Hz), channel by channel.
+Pcm kWeighted(const Pcm& p) {
+    const double kPi = 3.14159265358979323846, fs = static_cast<double>(p.rate);
+    struct Biquad { double b0, b1, b2, a1, a2; };
+    double K = std::tan(kPi * 1681.974450955533 / fs), Q = 0.7071752369554196;
+    const double Vh = std::pow(10.0, 3.999843853973347 / 20), Vb = std::pow(Vh, 0.4996667741545416);
+    double a0 = 1 + K / Q + K * K;
+    const Biquad shelf{(Vh + Vb * K / Q + K * K) / a0, 2 * (K * K - Vh) / a0, (Vh - Vb * K / Q + K * K) / a0,
+                       2 * (K * K - 1) / a0, (1 - K / Q + K * K) / a0};
+    K = std::tan(kPi * 38.13547087602444 / fs);
+    Q = 0.5003270373238773;
+    a0 = 1 + K / Q + K * K;
+    const Biquad highPass{1, -2, 1, 2 * (K * K - 1) / a0, (1 - K / Q + K * K) / a0};
+    Pcm out = p;
+    for (auto& x : out.ch)
+        for (const Biquad& f : {shelf, highPass}) {
+            double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+            for (float& v : x) {
+                const double y = f.b0 * v + f.b1 * x1 + f.b2 * x2 - f.a1 * y1 - f.a2 * y2;
+                x2 = x1;
+                x1 = v;
+                y2 = y1;
+                y1 = y;
+                v = static_cast<float>(y);
+            }
+        }
+    return out;
+}
+
 // How far the largest sample-to-sample step stands out from the signal's
 // own steps around it: the step divided by the RMS of the steps within
 // 4096 samples either side (steps in near-silence count against a floor).
@@ -136,11 +167,13 @@ TEST(Music, TheScoreFollowsTheShowsCues) {
     };
     for (const Case& c : louder)
         EXPECT_GT(rmsDb(p, c.a0, c.a1) - rmsDb(p, c.b0, c.b1), c.by) << c.what;
-    // the collapse is the loudest stretch of the piece
-    double collapse = rmsDb(p, kCollapse, kFall);
-    for (double t = 0; t + 6 <= p.seconds(); t += 3)
+    // the collapse is the loudest stretch of the piece, as the ear weighs
+    // it: no other six seconds, wherever they start, come within 1 dB of it
+    const Pcm heard = kWeighted(p);
+    const double collapse = rmsDb(heard, kCollapse, kFall);
+    for (double t = 0; t + 6 <= heard.seconds(); t += 0.5)
         if (t + 6 <= kCollapse || t >= kFall) {
-            EXPECT_LE(rmsDb(p, t, t + 6), collapse + 0.5) << "at " << t << " s";
+            EXPECT_LT(rmsDb(heard, t, t + 6), collapse - 1.0) << "at " << t << " s";
         }
     // the last chord has died away before the music is stopped
     EXPECT_LT(rmsDb(p, kStop + 0.6, p.seconds()), -70);

@@ -71,11 +71,8 @@ TEST(Water, LevelFixtureIsWhatTheGeneratorWrites) {
     char tmpl[] = "/tmp/contentgen_level_XXXXXX";
     const std::string root = mkdtemp(tmpl);
     ASSERT_TRUE(cg::writeLevelFixture(root));
-    const std::vector<std::string> files = mini::listTree(root);
-    EXPECT_EQ(files, mini::listTree(fixtureDir()));
-    for (const std::string& f : files)
-        EXPECT_TRUE(mini::slurp(root + "/" + f) == mini::slurp(fixtureDir() + "/" + f))
-            << f << " differs: regenerate with contentgen --level-fixture tests/fixtures/level";
+    EXPECT_EQ(mini::treeDifferences(root, fixtureDir()), std::vector<std::string>())
+        << "regenerate with contentgen --level-fixture tests/fixtures/level";
     // the heights the level tests count on
     mini::Map h = mini::readMap(root + "/map/kispalya/hma1.dat");
     ASSERT_TRUE(h.ok);

@@ -2,7 +2,7 @@
 // fixed order: working directory, arguments, keyboard grab, polygon pool,
 // configuration, display mode, GL strings, callbacks, engine initialisation,
 // start-up screen and loading stage.
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include "platform_gl.h"
 #include <GL/freeglut.h>
@@ -11,13 +11,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/engine_init.h"
+#include "app/main_loop.h"
 #include "core/capabilities.h"
 #include "core/config_file.h"
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/cpu_variant.h"
 #include "core/display_mode.h"
-#include "core/engine_init.h"
+#include "core/frame_clock.h"
 #include "core/input.h"
 #include "core/platform.h"
 #include "core/polygon_pool.h"
@@ -96,7 +98,7 @@ int vx_main(int argc, char** argv) {
     // This line is code page 852.
     con_message("A grafikus motor elindult (CPU: x86), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa...");
 
-    vx_openInputConnection();
+    vx_openDisplay();
     ModellekMemoriaElokeszul();
 
     vx_setModeString("1280x1024:32");
@@ -120,12 +122,7 @@ int vx_main(int argc, char** argv) {
 
     vx_chooseDisplayMode();
 
-    vx_reportGPU(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                 reinterpret_cast<const char*>(glGetString(GL_VENDOR)),
-                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-    GLint maxTexture = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    vx_applyTextureLimit(maxTexture);
+    vx_readDriverFacts();
     vx_reportGLVersion();
     vx_reportPixelFormat();
 

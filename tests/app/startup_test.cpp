@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "core/config_file.h"
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/display_mode.h"
-#include "core/startup.h"
 #include "test_support.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 // Hands one key event to the handlers: the special row first, then the
 // common call with the low byte of the symbol (so Left also holds 0x51).
-void vx_pumpKey(bool press, KeySym sym) {
+void vx_pumpKey(bool press, unsigned long sym) {
     if (press && sym == XK_Escape) Leallit();
 
     int special = -1;
@@ -35,7 +35,7 @@ void vx_pumpKey(bool press, KeySym sym) {
     else GombElengedg(low, 0, 0);
 }
 
-bool vx_hasEventSource() { return displaydd != nullptr; }
+bool vx_eventSourceOpen() { return displaydd != nullptr; }
 
 // Reads every pending event; only key presses and releases are kept.
 void vx_pumpEvents() {

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/engine_init.h"
 #include "core/polygon_pool.h"
 #include "render/render_state.h"
 #include "resources/resource_tables.h"
@@ -260,11 +260,7 @@ TEST(EngineLoad, EngineFilesLoadFirst) {
     tree.write("DATA/engine/egbolt1.glm", skyModel("egbolt.tga"));
     tree.write("DATA/engine/egbolt2.glm", skyModel("egbolt.tga"));
     tree.write("DATA/engine/egbolt3.glm", skyModel("egbolt.tga"));
-    {
-        vxtest::StdoutCapture quiet;
-        ModellekMemoriaElokeszul();
-        BrvoLoadEngine();
-    }
+    vxtest::loadEngineQuietly();
 
     EXPECT_NE(texture[2], 0u);
     EXPECT_EQ(altalanostalajtexturaszama, 2u);

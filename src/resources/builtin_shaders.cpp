@@ -1,7 +1,7 @@
 // GLSL texts built into the program (ARB shader-object generation, no version
 // line). Each declares the varyings normal and lightDir; the samplers are never
 // set, so they read texture unit 0.
-#include "render/builtin_shaders.h"
+#include "resources/builtin_shaders.h"
 
 // Toon lighting with a highlight: the texture coordinate passes through, the
 // light direction is light 0's position, the normal goes to eye space.

@@ -2,7 +2,10 @@
 // 800 x 600 window of the last fall-back, the start-up screen that is its
 // first picture, and the keys that end it (sent with xdotool through the
 // keyboard grab). Also the missing-display exit, and the pointer moves,
-// which need a server whose pointer no one else moves.
+// which need a server whose pointer no one else moves. Every wait is for
+// what the test needs (a window, a line, a file opened, the program stopped
+// after a frame), bounded by one generous deadline, never a fixed time: a
+// busy machine only makes them slower.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -32,10 +35,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Upper bound of every wait for the program, its X server or xdotool.
+constexpr double kDeadline = 120;
+
 // Starts argv with stdout (and stderr) into outPath, DISPLAY set to display
-// (unset when empty). No shell.
+// (unset when empty). With holdEachFrame the program stops itself after
+// every frame it shows (see nextFrame). No shell.
 pid_t spawn(const std::vector<std::string>& args, const std::string& display,
-            const std::string& outPath) {
+            const std::string& outPath, bool holdEachFrame = false) {
     pid_t pid = fork();
     if (pid != 0) return pid;
     int fd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -46,6 +53,7 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& display,
     }
     if (display.empty()) unsetenv("DISPLAY");
     else setenv("DISPLAY", display.c_str(), 1);
+    if (holdEachFrame) setenv("VEXEL_STOP_EACH_FRAME", "1", 1);
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -54,7 +62,7 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& display,
 }
 
 // Exit status of pid within the time limit, or -1 when it still runs.
-int waitFor(pid_t pid, double seconds) {
+int waitFor(pid_t pid, double seconds = kDeadline) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
         int status;
@@ -65,19 +73,24 @@ int waitFor(pid_t pid, double seconds) {
     return -1;
 }
 
-// Lets a held program run for about `ms` milliseconds and holds it again;
-// false once it has ended.
-bool runSlice(pid_t pid, int ms) {
-    kill(pid, SIGCONT);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    kill(pid, SIGSTOP);
-    int status;
-    return waitpid(pid, &status, WUNTRACED) == pid && WIFSTOPPED(status);
-}
-
 void stop(pid_t pid) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+}
+
+// Lets a program started with holdEachFrame go on to its next shown frame
+// (resume is false for the first one) and waits until it has stopped
+// there; false when it ended or the deadline passed.
+bool nextFrame(pid_t pid, bool resume, std::chrono::steady_clock::time_point deadline) {
+    if (resume) kill(pid, SIGCONT);
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status;
+        const pid_t r = waitpid(pid, &status, WNOHANG | WUNTRACED);
+        if (r == pid) return WIFSTOPPED(status) && WSTOPSIG(status) == SIGSTOP;
+        if (r < 0) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
 }
 
 // Runs xdotool with the arguments and returns what it printed.
@@ -86,7 +99,7 @@ std::string xdotool(const std::string& display, const std::vector<std::string>& 
     std::vector<std::string> all = {"xdotool"};
     all.insert(all.end(), args.begin(), args.end());
     pid_t pid = spawn(all, display, outPath);
-    EXPECT_EQ(waitFor(pid, 10), 0) << "xdotool " << args[0];
+    EXPECT_EQ(waitFor(pid), 0) << "xdotool " << args[0];
     return vxtest::readFile(outPath);
 }
 
@@ -108,7 +121,7 @@ struct ProgramTree {
 bool waitForWindow(const std::string& display, pid_t program, const std::string& outPath) {
     pid_t pid = spawn({"xdotool", "search", "--sync", "--pid", std::to_string(program), "--name", "^Brenvolt$"},
                       display, outPath);
-    const int status = waitFor(pid, 15);
+    const int status = waitFor(pid);
     if (status == -1) stop(pid);
     return status == 0;
 }
@@ -194,7 +207,7 @@ TEST(Program, StartsInAWindowAndEndsOnEscapeOrQ) {
             EXPECT_NE(geometry.find("Geometry: 800x600"), std::string::npos) << geometry;
         }
         xdotool(x.display(), {"key", r.ending}, tool);
-        int status = waitFor(pid, 10);
+        int status = waitFor(pid);
         if (status == -1) stop(pid);
         EXPECT_EQ(status, 0) << r.ending;
     }
@@ -233,13 +246,27 @@ TEST(Program, StartsInAWindowAndEndsOnEscapeOrQ) {
     EXPECT_EQ(rest.find("arnyek"), std::string::npos) << rest;
 }
 
+// Runs a program started with holdEachFrame frame by frame and hands each
+// shown frame's screen (800 x 600) to look while the program is held, until
+// look returns false, the program ends or `seconds` pass. The program is
+// stopped at the end.
+template <class Look>
+void stepFrames(pid_t pid, Display* d, Look look, double seconds = kDeadline) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(seconds));
+    for (bool resume = false; nextFrame(pid, resume, deadline); resume = true)
+        if (!look(grabScreen(d, 800, 600))) break;
+    kill(pid, SIGCONT);
+    stop(pid);
+}
+
 // The window's first picture is the start-up screen: the diagnostic lines and
 // the extension grid with its green entries. It lasts only a few frames, so
-// the program runs in slices of ten milliseconds and the screen is grabbed
-// while it is held between them: no picture can slip by, however busy the
-// machine. The grab with the most green is written to
-// <build>/golden-diff/program_startup_screen.png (a copy from this machine is
-// docs/screenshots/startup_screen.png).
+// the program stops itself after every frame and the screen is grabbed while
+// it is held: no picture can slip by, however busy the machine. The grab
+// with the most green is written to <build>/golden-diff/program_startup_screen.png
+// (a copy from this machine is docs/screenshots/startup_screen.png).
 TEST(Program, FirstPictureIsTheStartupScreen) {
     vxtest::PrivateX x("800x600x24");
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
@@ -247,24 +274,13 @@ TEST(Program, FirstPictureIsTheStartupScreen) {
     ASSERT_NE(d, nullptr);
     ProgramTree t;
     const std::string out = t.tree.path("INFO/out.txt");
-    pid_t pid = spawn({t.exe}, x.display(), out);
-    // Free running until its window exists: nothing is drawn before.
-    const bool window = waitForWindow(x.display(), pid, t.tree.path("INFO/tool.txt"));
-    kill(pid, SIGSTOP);
-    int status;
-    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
-    ASSERT_TRUE(window) << vxtest::readFile(out);
+    pid_t pid = spawn({t.exe}, x.display(), out, true);
 
     constexpr int kW = 800, kH = 600;
     std::vector<uint8_t> first, best;
     int bestGreen = -1;
-    const auto start = std::chrono::steady_clock::now();
-    auto seconds = [&start] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    bool lit = false, grid = false;
-    while (seconds() < 120 && runSlice(pid, 10)) {
-        std::vector<uint8_t> rgb = grabScreen(d, kW, kH);
+    bool lit = false;
+    stepFrames(pid, d, [&](std::vector<uint8_t> rgb) {
         const int green = greenPixels(rgb);
         if (!lit && litPixels(rgb) >= 1000) {
             lit = true;
@@ -274,11 +290,8 @@ TEST(Program, FirstPictureIsTheStartupScreen) {
             bestGreen = green;
             best = std::move(rgb);
         }
-        grid = grid || bestGreen > 500;
-        if (grid && green < bestGreen / 2) break;  // faded or gone
-    }
-    kill(pid, SIGCONT);
-    stop(pid);
+        return !(bestGreen > 500 && green < bestGreen / 2);  // on until the grid has faded or gone
+    });
     XCloseDisplay(d);
 
     ASSERT_TRUE(lit) << "the window stayed black: " << vxtest::readFile(out);
@@ -302,14 +315,14 @@ TEST(Program, ConsoleLinesReachAFileBeforeTheProgramEnds) {
     // Read while it runs (engine load prints its table after the window
     // opens), then end it as a terminal's Ctrl+C would.
     std::string text;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kDeadline);
     while (std::chrono::steady_clock::now() < end) {
         text = vxtest::plainText(vxtest::readFile(out));
         if (text.find("\ng_Int: GL_ARB_MULTITEXTURE ") != std::string::npos) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     kill(pid, SIGINT);
-    const int status = waitFor(pid, 10);
+    const int status = waitFor(pid);
     if (status == -1) stop(pid);
     EXPECT_NE(text.find("\ng_Int: GPU: "), std::string::npos) << text;
     EXPECT_NE(text.find("\ng_Int: GL_ARB_MULTITEXTURE "), std::string::npos) << text;
@@ -350,7 +363,7 @@ TEST(Program, EscapeDuringTheShowEndsItWithStatusZero) {
 
     const std::string out = t.tree.path("INFO/out.txt");
     pid_t pid = spawn({t.exe}, x.display(), out);
-    const bool showing = waitForOpen(watch, "kavrel.ogg", 120);
+    const bool showing = waitForOpen(watch, "kavrel.ogg", kDeadline);
     close(watch);
     if (!showing) {
         stop(pid);
@@ -358,7 +371,7 @@ TEST(Program, EscapeDuringTheShowEndsItWithStatusZero) {
     }
     EXPECT_EQ(waitFor(pid, 1.0), -1) << "the show ended by itself";
     xdotool(x.display(), {"key", "Escape"}, t.tree.path("INFO/tool.txt"));
-    const int status = waitFor(pid, 10);
+    const int status = waitFor(pid);
     if (status == -1) stop(pid);
     EXPECT_EQ(status, 0);
     EXPECT_NE(vxtest::plainText(vxtest::readFile(out)).find("e_Int: Program lez\xe1r\xe1sa..."), std::string::npos);
@@ -368,7 +381,7 @@ TEST(Program, NoDisplayEndsWithAnError) {
     ProgramTree t;
     const std::string out = t.tree.path("INFO/out.txt");
     pid_t pid = spawn({t.exe, "NOLOGO"}, "", out);
-    int status = waitFor(pid, 10);
+    int status = waitFor(pid);
     if (status == -1) stop(pid);
     EXPECT_NE(status, 0);
     EXPECT_NE(status, -1);
@@ -402,16 +415,16 @@ TEST(PointerMoves, ToARootPositionAndByAnOffset) {
 }
 
 // The loading screen of a real run with the generated content. The program
-// runs in slices and the screen is grabbed between them. A grab shows the
-// loading screen when the band along the bottom holds at least the title
-// picture, without the start-up screen's green extension names; the first
-// grab after them that does not ends the loading screen (the show begins
-// with black frames). The regions hold for the frame drawn straight into the
-// window and for the rendered square stretched over it: the rabbit stands in
-// the middle, above the band, where no picture lies; the cover uncovers more
-// of the band with every step. A grab from the middle of the loading is
-// written to <build>/golden-diff/program_loading_screen.png (a copy from
-// this machine is docs/screenshots/loading_screen.png).
+// stops itself after every frame and the screen is grabbed while it is held.
+// A grab shows the loading screen when the band along the bottom holds at
+// least the title picture, without the start-up screen's green extension
+// names; the first grab after them that does not ends the loading screen
+// (the show begins with black frames). The regions hold for the frame drawn
+// straight into the window and for the rendered square stretched over it:
+// the rabbit stands in the middle, above the band, where no picture lies;
+// the cover uncovers more of the band with every step. A grab from the
+// middle of the loading is written to <build>/golden-diff/program_loading_screen.png
+// (a copy from this machine is docs/screenshots/loading_screen.png).
 TEST(Program, LoadingScreenShowsTheRabbitAndTheCoverMovingRight) {
     vxtest::PrivateX x("800x600x24");
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
@@ -419,35 +432,23 @@ TEST(Program, LoadingScreenShowsTheRabbitAndTheCoverMovingRight) {
     ASSERT_NE(d, nullptr);
     const char* dist = std::getenv("VEXEL_DIST");
     ASSERT_NE(dist, nullptr);
-    vxtest::RunTree scratch;  // for the console text and xdotool's answers
+    vxtest::RunTree scratch;  // for the console text
     const std::string out = scratch.path("INFO/out.txt");
-    pid_t pid = spawn({std::string(dist) + "/bin/vexel"}, x.display(), out);
-    const bool window = waitForWindow(x.display(), pid, scratch.path("INFO/tool.txt"));
-    kill(pid, SIGSTOP);
-    int status;
-    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
-    ASSERT_TRUE(window) << vxtest::readFile(out);
+    pid_t pid = spawn({std::string(dist) + "/bin/vexel"}, x.display(), out, true);
 
     constexpr int kW = 800, kH = 600;
     auto rabbit = [](const std::vector<uint8_t>& rgb) { return litIn(rgb, kW, 200, 240, 600, 385); };
     auto band = [](const std::vector<uint8_t>& rgb) { return litIn(rgb, kW, 0, 430, kW, 560); };
     std::vector<std::vector<uint8_t>> loading;
     bool ended = false;
-    const auto start = std::chrono::steady_clock::now();
-    auto seconds = [&start] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    while (seconds() < 120 && runSlice(pid, 15)) {
-        std::vector<uint8_t> rgb = grabScreen(d, kW, kH);
+    stepFrames(pid, d, [&](std::vector<uint8_t> rgb) {
         if (greenPixels(rgb) <= 500 && band(rgb) > 1000) {
             loading.push_back(std::move(rgb));
-        } else if (!loading.empty()) {
-            ended = true;
-            break;
+            return true;
         }
-    }
-    kill(pid, SIGCONT);
-    stop(pid);
+        ended = !loading.empty();
+        return !ended;
+    }, 270);  // the whole loading stage: the longest wait here, still within the suite's 300 s a test
     XCloseDisplay(d);
 
     EXPECT_TRUE(ended) << "the loading screen never ended: " << vxtest::readFile(out);

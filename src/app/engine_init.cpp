@@ -1,7 +1,7 @@
 // Engine initialisation: builds the lookup tables and the cel-shading ramp,
 // runs the capability check, sets the GL default state, loads the engine's
 // own textures and sky models, and sets the graphics-vendor quirk flags.
-#include "core/engine_init.h"
+#include "app/engine_init.h"
 
 #include "platform_gl.h"
 #include <GL/freeglut.h>
@@ -15,6 +15,7 @@
 #include "core/capabilities.h"
 #include "core/console.h"
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "render/grass.h"
 #include "render/post_processing.h"
 #include "render/render_state.h"

@@ -1,0 +1,43 @@
+// Process start-up: working directory, arguments, configuration, display
+// mode, callbacks, engine initialisation and the GLUT main loop.
+#pragma once
+
+// Body of the program's main(); returns only if the main loop ever ends.
+int vx_main(int argc, char** argv);
+
+// Makes the folder of the executable that the link names (the program's
+// own, "/proc/self/exe") the working directory; warns and keeps the
+// directory when that fails.
+void vx_setWorkingDirectory(const char* exeLink);
+
+// What argument 1 asks for.
+struct vxStartArgs {
+    bool picture;  // the console picture may be shown
+    bool chained;  // started by the processor-variant hand-over
+};
+// Reads argument 1 (exact match) and copies argument 0 into exepath.
+vxStartArgs vx_parseArguments(int argc, char** argv);
+
+// ---- platform steps of start-up (bodies per platform, src/platform/) -------
+// Step 1: Linux makes the executable's folder the working directory
+// (vx_setWorkingDirectory on "/proc/self/exe"); Windows keeps the folder it
+// was started in.
+void vx_enterOwnFolder();
+
+// Linux: opens the display connection the event pump reads and grabs the
+// keyboard, so that keys reach the engine whatever window has the focus;
+// shuts down with status 1 when there is no display. Windows: nothing (the
+// Esc key is polled).
+void vx_openDisplay();
+
+// The steps before GLUT starts (Windows: the graphics-driver tool when the
+// build switch allows it; Linux: nothing).
+void vx_beforeGlutInit();
+
+// After the configuration: the line that names the graphics interface and
+// its effects on the settings (Windows only; Linux: nothing).
+void vx_reportGraphicsInterface();
+
+// Runs the graphics-driver tool under "../DATA/config/" when it exists,
+// directly, never through a command interpreter, and waits for it.
+void truformBekapcsolRegistry();

@@ -1,0 +1,5 @@
+// Windows body of the frame hold: the tests that grab the program's frames
+// one by one run only the Linux program, so nothing is held here.
+#include "core/frame_hold.h"
+
+void vx_holdShownFrame() {}

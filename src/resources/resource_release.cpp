@@ -1,6 +1,6 @@
 // What shutdown releases of the resource layer: the files unpacked from
 // ".pak" assets that are still queued, and every GL texture slot.
-#include <GL/glew.h>
+#include "platform_gl.h"
 
 #include "core/core_globals.h"
 #include "core/shutdown.h"

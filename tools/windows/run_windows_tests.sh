@@ -50,4 +50,4 @@ say "running the Windows platform tests under wine"
 say "running the Windows program under wine"
 VEXEL_WINDOWS_EXE=$dir/dist/bin/vexel.exe VEXEL_WINE=$wine VEXEL_DIST=$build/dist \
   VEXEL_GOLDEN_OUT=$build/golden-diff \
-  "$build/tests/test_core_program_run_test" --gtest_filter='WindowsProgram.*'
+  "$build/tests/test_app_program_run_test" --gtest_filter='WindowsProgram.*'

@@ -96,7 +96,7 @@ int vx_main(int argc, char** argv) {
 
     con_prefix("e_Int: ");
     // This line is code page 852.
-    con_message("A grafikus motor elindult (CPU: x86), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa...");
+    con_messageAsIs("A grafikus motor elindult (CPU: x86), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa...");
 
     vx_openDisplay();
     ModellekMemoriaElokeszul();

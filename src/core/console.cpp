@@ -13,14 +13,23 @@ namespace {
 
 struct ConsoleState {
     bool lineOpen;   // the last byte written was not '\n'
+    bool asIs;       // the text is in the console's code page already
     FILE* errorLog;  // "../INFO/hibakezel.txt", opened at the first message
 };
-ConsoleState con = {false, nullptr};
+ConsoleState con = {false, false, nullptr};
 
-// Writes bytes to stdout and remembers whether the line is left open.
+// Writes bytes to stdout, in the console's code page, and remembers whether
+// the line is left open.
 void conWrite(const char* s, size_t n) {
     if (n == 0) return;
-    fwrite(s, 1, n, stdout);
+    char buf[1024];
+    for (size_t done = 0; done < n;) {
+        const size_t k = n - done < sizeof buf ? n - done : sizeof buf;
+        memcpy(buf, s + done, k);
+        if (!con.asIs) vx_toConsoleCodePage(buf, k);
+        fwrite(buf, 1, k, stdout);
+        done += k;
+    }
     con.lineOpen = s[n - 1] != '\n';
     // A file or pipe gets each line as it ends, not when the buffer fills
     // (a run ended by a signal never flushes the buffer).
@@ -65,6 +74,16 @@ void con_message(const char* fmt, ...) {
     va_start(ap, fmt);
     conVprintf(fmt, ap, 0);
     va_end(ap);
+}
+
+void con_messageAsIs(const char* fmt, ...) {
+    szincsere(3);
+    con.asIs = true;
+    va_list ap;
+    va_start(ap, fmt);
+    conVprintf(fmt, ap, 0);
+    va_end(ap);
+    con.asIs = false;
 }
 
 void con_messagePadded(const char* fmt, ...) {

@@ -3,7 +3,9 @@
 // prefix, the message, and a bracketed result ("OK" / "HIBA" / "N/A") that
 // ends in the same column. All console output goes through this module so
 // that it knows whether the previous line is still open.
-// Texts are ISO-8859-2 bytes (some start lines code page 852).
+// Texts are given as ISO-8859-2 bytes and reach the console in its code page
+// (Linux ISO-8859-2, Windows code page 852); the few lines given in the
+// console's bytes already are written as they are (con_messageAsIs).
 #pragma once
 
 #include <cstdio>
@@ -26,6 +28,10 @@ constexpr int CON_MESSAGE_WIDTH = 66;  // messages with a result are padded to t
 void con_prefix(const char* prefix);
 // Colour 3 and the message (printf-style, bounded).
 void con_message(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Colour 3 and the message, its bytes written as they are: for the start
+// lines given in code page 852 on both platforms, and for the one line that
+// stays ISO-8859-2 on Windows too.
+void con_messageAsIs(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Colour 3 and the message padded with blanks to CON_MESSAGE_WIDTH.
 void con_messagePadded(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // "  [OK]" or "[HIBA]" so that both brackets end in one column; a line break

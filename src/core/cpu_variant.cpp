@@ -88,7 +88,7 @@ const Build kCyrix = {"vexel_3dnow.exe", "x86_Cyr_3dnow!"};
 // This line is code page 852.
 void startLine(const Build& b) {
     con_prefix("e_Int: ");
-    con_message("A grafikus motor elindult (CPU: %s), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa...", b.cpu);
+    con_messageAsIs("A grafikus motor elindult (CPU: %s), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa...", b.cpu);
 }
 
 // The build for these flags whose file is present, or null. The 3DNow! line

@@ -108,7 +108,8 @@ void gameModeWithFallbacks() {
     szincsere(5);
     con_printf("Nincs hardveres gyors\xedt\xe1s.");
     con_prefix("g_Int: ");
-    con_message("K\xeds\xe9rlet a folytat\xe1sra ablakos m\xf3" "dban...");
+    // ISO-8859-2 on every platform, the Windows console included.
+    con_messageAsIs("K\xeds\xe9rlet a folytat\xe1sra ablakos m\xf3" "dban...");
     windowOpened(vx_display.createWindow(WINDOW_TITLE, -1, -1, 800, 600));
 }
 

@@ -3,6 +3,7 @@
 // The engine's shared code calls only these declarations.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ---- files and folders ---------------------------------------------------------
@@ -10,6 +11,10 @@ extern const char* const vx_configPath;    // the configuration file
 extern const char* const vx_errorLogPath;  // the error log
 
 // ---- console texts that differ --------------------------------------------------------
+// Turns n bytes of ISO-8859-2 text into the console's code page, in place
+// (Linux: the console reads ISO-8859-2, nothing changes; Windows: code page
+// 852, bytes below 0xA0 unchanged).
+void vx_toConsoleCodePage(char* text, size_t n);
 // The OpenGL version line: its text before the three version characters, and
 // the texts for a short and for a missing version string.
 extern const char* const vx_glVersionText;

@@ -108,7 +108,7 @@ void line(uint32_t step, const char* s, Colour prefix = PREFIX, Colour msg = MES
 // at 511 megabytes or less; "unknown" where the platform gives no report.
 void memoryLines() {
     uint32_t freeMb = 0, pagingMb = 0;
-    if (!vx_memoryStatus(freeMb, pagingMb)) {
+    if (!vx_startupMemoryReport(freeMb, pagingMb)) {
         line(2, "SZABAD RENDSZERMEM\xd3RIA M\xc9RETE: ISMERETLEN");
         return;
     }
@@ -190,6 +190,7 @@ uint32_t extensionGrid(const char* extensions) {
 
 vxDriverFacts (*vx_startupDriverFacts)() = readDriverFacts;
 const char* vx_buildDate = __DATE__;
+bool (*vx_startupMemoryReport)(uint32_t&, uint32_t&) = vx_memoryStatus;
 
 void engineSzovegStubInicializal() {
     if (!EngineEloinitFoStub) return;

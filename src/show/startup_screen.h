@@ -3,6 +3,8 @@
 // drawn in the window before the loading stage, then faded or removed.
 #pragma once
 
+#include <cstdint>
+
 // What the screen reports about the driver and the build.
 struct vxDriverFacts {
     const char* vendor;      // GL_VENDOR
@@ -16,6 +18,10 @@ struct vxDriverFacts {
 extern vxDriverFacts (*vx_startupDriverFacts)();
 // Build date as "Mmm dd yyyy" (tests put a fixed date here).
 extern const char* vx_buildDate;
+
+// The memory report of the screen: free physical memory and paging file in
+// megabytes, false where the platform gives none (tests put fixed figures here).
+extern bool (*vx_startupMemoryReport)(uint32_t& freeMegabytes, uint32_t& pagingMegabytes);
 
 // Fills the start-up screen and renders it (two frames); only while it is shown.
 void engineSzovegStubInicializal();

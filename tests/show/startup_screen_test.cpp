@@ -365,6 +365,54 @@ TEST_F(StartupScreen, WarningsFollowTheCapabilities) {
     }
 }
 
+namespace {
+uint32_t fakeFree, fakePaging;
+bool noMemoryReport(uint32_t&, uint32_t&) { return false; }
+bool fakeMemoryReport(uint32_t& freeMb, uint32_t& pagingMb) {
+    freeMb = fakeFree;
+    pagingMb = fakePaging;
+    return true;
+}
+}  // namespace
+
+// The memory lines follow the processor advice, two lines apart; the two
+// warnings come at 511 megabytes free and below, both on that one condition.
+TEST_F(StartupScreen, MemoryLinesWarnAt511Megabytes) {
+    const std::string advice =
+        "MINDIG A PROCESSZORODNAK MEGFELEL\xd5 EXE-T VAGY LNX-ET FUTTASD, ELLENKEZ\xd5 ESETBEN A PROGRAM FAGYHAT!";
+    const std::string warn1 =
+        "FIGYELMEZTET\xc9S: KEV\xc9S A SZABAD MEM\xd3RIA. A PROGRAM FUTTAT\xc1S\xc1HOZ 2 GBYTE MEM\xd3RIA AJ\xc1NLOTT.";
+    const std::string warn2 =
+        "AMENNYIBEN A VIRTU\xc1LIS MEM\xd3RIA M\xc9RETE KISEBB MINT 1 GBYTE, AJ\xc1NLOTT MEGN\xd6VELNI.";
+    auto freeLine = [](const char* mb) { return "SZABAD RENDSZERMEM\xd3RIA M\xc9RETE: " + std::string(mb) + " MBYTE"; };
+    auto pagingLine = [](const char* mb) { return "VIRTU\xc1LIS MEM\xd3RIA M\xc9RETE: " + std::string(mb) + " MBYTE"; };
+    using Lines = std::vector<std::pair<unsigned, std::string>>;
+    const struct {
+        bool report;
+        uint32_t freeMb, pagingMb;
+        Lines expected;  // the advice line's message and what follows it, before the loading line
+    } cases[] = {
+        {false, 0, 0, {{0, advice}, {2, kSpare}}},
+        {true, 512, 300, {{0, advice}, {2, freeLine("512")}, {4, pagingLine("300")}}},
+        {true, 511, 4096, {{0, advice}, {2, freeLine("511")}, {4, pagingLine("4096")}, {6, warn1}, {8, warn2}}},
+        {true, 0, 0, {{0, advice}, {2, freeLine("0")}, {4, pagingLine("0")}, {6, warn1}, {8, warn2}}},
+        {true, 4000000000u, 1, {{0, advice}, {2, freeLine("4000000000")}, {4, pagingLine("1")}}},
+    };
+    setExtensions("GL_ARB_multitexture GLX_SGI_swap_control ");  // no swap-control warning
+    for (const auto& c : cases) {
+        fakeFree = c.freeMb;
+        fakePaging = c.pagingMb;
+        vx_startupMemoryReport = c.report ? fakeMemoryReport : noMemoryReport;
+        buildScreen();
+        const unsigned from = slotOf(advice), loading = slotOf(kLoading);
+        ASSERT_NE(from, 0u);
+        Lines lines = messagesBetween(from - 1, loading);
+        for (auto& l : lines) l.first -= 1;
+        EXPECT_EQ(lines, c.expected) << c.freeMb;
+    }
+    vx_startupMemoryReport = noMemoryReport;
+}
+
 TEST_F(StartupScreen, InstructionSetsFollowTheProgramName) {
     const struct {
         const char* path;

@@ -12,12 +12,18 @@
 #include <cstdio>
 #include <cstring>
 #include <direct.h>
+#include <fstream>
+#include <io.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "core/capabilities.h"
+#include "core/config_file.h"
 #include "core/console.h"
 #include "core/core_globals.h"
+#include "core/cpu_variant.h"
 #include "core/music.h"
 #include "core/platform.h"
 #include "render/event_pump.h"
@@ -51,6 +57,149 @@ TEST(Console, ColourCodesMapToTheirAttributes) {
     szincsere(9);  // no change
     EXPECT_EQ(info.wAttributes & 0xFF, 0x01);
     szincsere(3);
+}
+
+// Everything run() writes to standard output, as bytes.
+std::string captureStdout(void (*run)()) {
+    char dir[MAX_PATH], path[MAX_PATH];
+    GetTempPathA(sizeof dir, dir);
+    GetTempFileNameA(dir, "vxo", 0, path);
+    fflush(stdout);
+    const int saved = _dup(_fileno(stdout));
+    if (!freopen(path, "wb", stdout)) return "";
+    run();
+    fflush(stdout);
+    _dup2(saved, _fileno(stdout));
+    _close(saved);
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    DeleteFileA(path);
+    return text.str();
+}
+
+// Texts given in ISO-8859-2 reach the console in code page 852; the lines
+// given in the console's bytes already pass unchanged.
+TEST(Console, TextsReachTheConsoleInCodePage852) {
+    const struct {
+        const char* iso;
+        const char* cp852;
+    } letters[] = {{"\xe1\xe9\xed\xf3\xfa", "\xa0\x82\xa1\xa2\xa3"},  // a e i o u acute
+                   {"\xf6\xfc\xf5\xfb", "\x94\x81\x8b\xfb"},          // o u diaeresis, double acute
+                   {"\xc1\xc9\xcd\xd3\xda", "\xb5\x90\xd6\xe0\xe9"},  // capitals
+                   {"\xd6\xdc\xd5\xdb", "\x99\x9a\x8a\xeb"},
+                   {"ASCII 0-9 [OK]", "ASCII 0-9 [OK]"}};
+    for (const auto& l : letters) {
+        std::string text = l.iso;
+        vx_toConsoleCodePage(&text[0], text.size());
+        EXPECT_EQ(text, l.cp852) << l.iso;
+    }
+    const std::string out = captureStdout([] {
+        con_message("Ablakok bez\xe1r\xe1sa...");
+        con_messageAsIs("be\xa0ll\xa1t\xa0sok");
+        con_printf("|%s|\n", "gyors\xedt\xe1s");
+    });
+    EXPECT_EQ(out, "Ablakok bez\xa0r\xa0sa...be\xa0ll\xa1t\xa0sok|gyors\xa1t\xa0s|\n");
+}
+
+// ---- start-up ---------------------------------------------------------------------
+
+TEST(Startup, GraphicsInterfaceLines) {
+    const struct {
+        uint8_t api;
+        const char* line;
+    } cases[] = {{0, "API=OpenGL "},
+                 {1, "API=Direct3D (experimental/kiserleti) "},
+                 {2, "API=3dfx Glide "},
+                 {3, "API=Software "},
+                 {4, nullptr},
+                 {255, nullptr}};
+    for (const auto& c : cases) {
+        const char* line = vx_graphicsInterfaceLine(c.api);
+        EXPECT_STREQ(line ? line : "(none)", c.line ? c.line : "(none)") << int(c.api);
+    }
+}
+
+// The configuration's interface and display mode, then the interface line's
+// effects on the settings.
+TEST(Startup, InterfaceEffectsAfterTheConfiguration) {
+    char previous[MAX_PATH], tmp[MAX_PATH];
+    ASSERT_TRUE(_getcwd(previous, sizeof previous));
+    GetTempPathA(sizeof tmp, tmp);
+    const std::string root = std::string(tmp) + "vexel-cfg-" + std::to_string(GetCurrentProcessId());
+    for (const char* dir : {"", "\\run", "\\INFO"}) CreateDirectoryA((root + dir).c_str(), nullptr);
+    ASSERT_EQ(_chdir((root + "\\run").c_str()), 0);
+    const struct {
+        const char* config;
+        const char* mode;
+        uint8_t resolutionSwitch, celShading, postProcessing;
+        float outline;
+    } cases[] = {
+        {"1\n3\n1\n0\n", "1024x768:32", 1, 1, 1, 480.0f},
+        {"2\n3\n1\n0\n", "1024x768:32", 0, 0, 255, 480.0f},  // glow and cel shading forbidden
+        {"3\n5\n1\n0\n", "1280x960:32", 0, 1, 255, 0.0f},    // no 16-bit mode 5; no outlines
+        {"3\n1\n1\n0\n", "800x600:16", 0, 1, 255, 0.0f},
+        {"4\n3\n1\n0\n", "320x240:16", 0, 0, 255, 480.0f},   // software
+    };
+    for (const auto& c : cases) {
+        FILE* f = fopen("..\\INFO\\config.nfo", "wb");
+        ASSERT_TRUE(f);
+        fputs(c.config, f);
+        fclose(f);
+        vx_setModeString("1280x1024:32");
+        NINCSFELBONTASALLITAS = 1;
+        VanCellShading = 1;
+        LehetHDR = 1;
+        Celllathatosag = 480.0f;
+        szoftveresvideokartya = 0;
+        captureStdout([] {
+            vx_readConfig();
+            vx_reportGraphicsInterface();
+        });
+        EXPECT_STREQ(felbontaslegyen, c.mode) << c.config;
+        EXPECT_EQ(NINCSFELBONTASALLITAS, c.resolutionSwitch) << c.config;
+        EXPECT_EQ(VanCellShading, c.celShading) << c.config;
+        EXPECT_EQ(LehetHDR, c.postProcessing) << c.config;
+        EXPECT_EQ(Celllathatosag, c.outline) << c.config;
+    }
+    _chdir(previous);
+}
+
+// ---- processor-variant hand-over ----------------------------------------------------
+
+// The processor's name comes from the registry, like the registry reader's.
+TEST(HandOver, ProcessorNameFromTheRegistry) {
+    char fromRegistry[255], name[VX_CPU_NAME];
+    RegKulcsMegnez("HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", "ProcessorNameString", fromRegistry);
+    memset(name, 'x', sizeof name);
+    brvo_cpu_megnez(name);
+    EXPECT_STREQ(name, fromRegistry);
+    EXPECT_GT(strlen(name), 0u);
+}
+
+// A build is started as a process of its own with the argument list
+// {file, "CHAIN"} and waited for; this test program plays the build (see main).
+TEST(HandOver, StartsTheBuildWithChainAndWaits) {
+    char previous[MAX_PATH], tmp[MAX_PATH], self[MAX_PATH];
+    ASSERT_TRUE(_getcwd(previous, sizeof previous));
+    GetModuleFileNameA(nullptr, self, sizeof self);
+    GetTempPathA(sizeof tmp, tmp);
+    const std::string dir = std::string(tmp) + "vexel-chain-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(dir.c_str(), nullptr);
+    ASSERT_EQ(_chdir(dir.c_str()), 0);
+    ASSERT_TRUE(CopyFileA(self, "vexel_SSE2.exe", FALSE));
+    DeleteFileA("chain.txt");
+    EXPECT_FALSE(vx_startBuildAndWait("vexel_MMX.exe")) << "no such build";
+    EXPECT_TRUE(vx_startBuildAndWait("vexel_SSE2.exe"));
+    std::ifstream seen("chain.txt");  // written by the started build before it ended
+    std::string args;
+    std::getline(seen, args);
+    EXPECT_EQ(args, "vexel_SSE2.exe|CHAIN|");
+    seen.close();
+    DeleteFileA("chain.txt");
+    DeleteFileA("vexel_SSE2.exe");
+    _chdir(previous);
 }
 
 // ---- registry ---------------------------------------------------------------------
@@ -119,7 +268,8 @@ protected:
         root = std::string(tmp) + "vexel-mci-" + std::to_string(GetCurrentProcessId());
         for (const char* dir : {"", "\\run", "\\DATA", "\\DATA\\aud", "\\DATA\\engine"})
             CreateDirectoryA((root + dir).c_str(), nullptr);
-        for (const char* f : {"\\run\\here.wav", "\\DATA\\aud\\kavrel.mp3",
+        for (const char* f : {"\\run\\here.wav", "\\DATA\\aud\\kavrel.mp3", "\\DATA\\aud\\kavrel.ogg",
+                              "\\DATA\\aud\\betoltz.ogg", "\\DATA\\aud\\a.ogg", "\\DATA\\aud\\loud.ogg",
                               "\\DATA\\aud\\theme.MID", "\\DATA\\aud\\song.flac", "\\DATA\\aud\\two words.ogg",
                               "\\DATA\\aud\\q\"uote.mp3", "\\DATA\\engine\\boot.ogg"})
             fclose(fopen((root + f).c_str(), "wb"));
@@ -140,6 +290,10 @@ TEST_F(Music, CommandTexts) {
     } cases[] = {
         {"looped channel from the audio folder", [] { HangfileLejatszik("kavrel.mp3", 3, true); },
          {"close 3", "open ..\\DATA\\aud\\kavrel.mp3 type MPEGVideo alias 3", "play 3 repeat"}},
+        {"an mp3 name plays the ogg beside it", [] { HangfileLejatszik("betoltz.mp3", 2, true); },
+         {"close 2", "open ..\\DATA\\aud\\betoltz.ogg type MPEGVideo alias 2", "play 2 repeat"}},
+        {"five characters keep their ending", [] { HangfileLejatszik("a.mp3", 2, false); }, {"close 2"}},
+        {"only a lower-case ending turns", [] { HangfileLejatszik("loud.MP3", 2, false); }, {"close 2"}},
         {"file beside the program, played once", [] { HangfileLejatszik("here.wav", 12, false); },
          {"close 12", "open here.wav type waveaudio alias 12", "play 12"}},
         {"engine folder", [] { HangfileLejatszik("boot.ogg", 0, false); },
@@ -410,3 +564,20 @@ TEST(Esc, PolledOncePerFrame) {
 }
 
 }  // namespace
+
+// Started as a build by the hand-over test ("CHAIN" as argument 1), the
+// program writes its arguments into chain.txt and ends; otherwise it runs
+// the tests.
+int main(int argc, char** argv) {
+    if (argc >= 2 && strcmp(argv[1], "CHAIN") == 0) {
+        FILE* f = fopen("chain.txt", "wb");
+        if (f) {
+            for (int i = 0; i < argc; ++i) fprintf(f, "%s|", argv[i]);
+            fputs("\n", f);
+            fclose(f);
+        }
+        return 3;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

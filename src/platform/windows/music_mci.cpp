@@ -56,24 +56,34 @@ bool MMBetolt(const char* file, const char* alias) {
     // A quote would end the path word early and let the rest of the name
     // read as options of the command: such names are refused.
     if (strchr(file, '"') || strchr(alias, '"') || strchr(alias, ' ')) return false;
+    // Each folder in turn: the name as given, then, for a name ending in
+    // "mp3" when the switch asks for it, the ".ogg" file beside it (the
+    // content ships its music as Ogg Vorbis, which the MPEGVideo device
+    // plays where a decoder is installed).
     static const char* const folders[] = {"", "..\\DATA\\aud\\", "..\\DATA\\engine\\"};
+    const size_t len = strlen(file);
+    const bool oggSibling = NINCSMP3SDLEL && len > 5 && strcmp(file + len - 3, "mp3") == 0;
+    char name[1024];
     const char* folder = nullptr;
     for (const char* f : folders) {
-        char path[1024];
-        const int n = snprintf(path, sizeof path, "%s%s", f, file);
-        if (n < 0 || static_cast<size_t>(n) >= sizeof path) return false;
-        if (readable(path)) {
-            folder = f;
-            break;
+        for (int ogg = 0; ogg <= (oggSibling ? 1 : 0) && !folder; ++ogg) {
+            const int n = snprintf(name, sizeof name, "%s", file);
+            if (n < 0 || static_cast<size_t>(n) >= sizeof name) return false;
+            if (ogg) memcpy(name + len - 3, "ogg", 3);
+            char path[1024];
+            const int m = snprintf(path, sizeof path, "%s%s", f, name);
+            if (m < 0 || static_cast<size_t>(m) >= sizeof path) return false;
+            if (readable(path)) folder = f;
         }
+        if (folder) break;
     }
     if (!folder) return false;
-    const char* type = deviceType(file);
+    const char* type = deviceType(name);
     if (!type) return false;
     // A path with blanks is quoted so that it stays one word of the command.
-    const char* quote = strchr(file, ' ') || strchr(folder, ' ') ? "\"" : "";
+    const char* quote = strchr(name, ' ') || strchr(folder, ' ') ? "\"" : "";
     char command[1024];
-    const int n = snprintf(command, sizeof command, "open %s%s%s%s type %s%s", quote, folder, file, quote,
+    const int n = snprintf(command, sizeof command, "open %s%s%s%s type %s%s", quote, folder, name, quote,
                            type, alias);
     if (n < 0 || static_cast<size_t>(n) >= sizeof command) return false;
     vx_mciSend(command);

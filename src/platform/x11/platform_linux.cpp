@@ -30,6 +30,8 @@ const char* const vx_glVersionText = " Az OpenGL verzi\xf3ja";
 const char* const vx_glVersionUnknown = " Ismeretlen OpenGL verzi\xf3";
 const char* const vx_glVersionMissing = " Ismeretlen OpenGL verzi\xf3?";
 
+void vx_toConsoleCodePage(char*, size_t) {}
+
 namespace {
 
 const char* const WORKDIR_WARNING_1 =

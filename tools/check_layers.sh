@@ -2,7 +2,7 @@
 # Checks that the engine's includes run downward only:
 #   app > show > render > world > resources > core, platform beside.
 # Prints every upward include line (and every include of a platform folder
-# from outside it), then the folder-pair counts; exits 1 if there is any.
+# from outside it, by path or by a bare name of a platform header), then the folder-pair counts; exits 1 if there is any.
 # A line marked "layer-callback:" in the same line is a named callback route
 # and is listed apart, not counted.
 set -euo pipefail
@@ -23,7 +23,18 @@ while IFS= read -r hit; do
   target=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' <<<"$rest")
   [ -n "$target" ] || continue
   from=$(cut -d/ -f2 <<<"$file")
-  case "$target" in */*) to=${target%%/*} ;; *) to=$from ;; esac
+  case "$target" in
+    */*) to=${target%%/*} ;;
+    # A bare name found in a platform folder (through its include path) is a
+    # platform include; platform_gl.h only picks the GL interface and its
+    # entry points, as <GL/glew.h> would.
+    platform_gl.h) to=$from ;;
+    *) if [ "$from" != platform ] && compgen -G "src/platform/*/$target" >/dev/null; then
+         to=platform
+       else
+         to=$from
+       fi ;;
+  esac
   rf=$(rank "$from"); rt=$(rank "$to")
   [ "$rt" -ge 0 ] || continue
   [ "$from" != "$to" ] || continue

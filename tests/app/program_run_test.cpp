@@ -483,9 +483,10 @@ static pid_t windowsProcess(const std::string& name) {
 // run tree with the content of the Linux build (VEXEL_DIST). Run by the
 // Windows leg of build.sh; skipped elsewhere.
 // The start-up screen (its green extension names) and the loading screen (the
-// band along the bottom) must appear, the show must begin (it looks for its
-// music "kavrel.mp3", which a watch on the music folder sees), and Esc, polled
-// once a frame, ends it with status 0. The grabs go to <golden-diff>/wine_*.png.
+// band along the bottom) must appear, the show must begin (it opens its music,
+// named "kavrel.mp3" and shipped as "kavrel.ogg", which a watch on the music
+// folder sees), and Esc, polled once a frame, ends it with status 0. The
+// console is code page 852. The grabs go to <golden-diff>/wine_*.png.
 TEST(WindowsProgram, StartsUnderWineAndEndsOnEscape) {
     const char* exe = std::getenv("VEXEL_WINDOWS_EXE");
     const char* wine = std::getenv("VEXEL_WINE");
@@ -497,7 +498,8 @@ TEST(WindowsProgram, StartsUnderWineAndEndsOnEscape) {
     ASSERT_NE(d, nullptr);
 
     // Its own tree: the program and links to the content's files, the folders
-    // real so that the watched music file can be put beside them.
+    // real; the watched music file is a copy (an open through a link is seen
+    // in the folder of the link's target).
     vxtest::RunTree t;
     std::error_code ec;
     fs::copy_file(exe, t.path("bin/vexel.exe"), ec);
@@ -507,7 +509,10 @@ TEST(WindowsProgram, StartsUnderWineAndEndsOnEscape) {
         if (e.is_directory()) fs::create_directories(to);
         else fs::create_symlink(e.path(), to);
     }
-    t.write("DATA/aud/kavrel.mp3", "not music: only looked for");
+    const std::string music = t.path("DATA/aud/kavrel.ogg");
+    fs::remove(music);
+    fs::copy_file(std::string(dist) + "/DATA/aud/kavrel.ogg", music, ec);
+    ASSERT_FALSE(ec) << ec.message();
     for (const auto& e : fs::directory_iterator(std::string(dist) + "/INFO"))
         fs::copy_file(e.path(), fs::path(t.path("INFO")) / e.path().filename(),
                       fs::copy_options::overwrite_existing);
@@ -542,7 +547,7 @@ TEST(WindowsProgram, StartsUnderWineAndEndsOnEscape) {
         alignas(inotify_event) char buf[4096];
         for (ssize_t n = read(watch, buf, sizeof buf), at = 0; n > 0 && at < n;) {
             const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
-            if (e->len > 0 && std::string("kavrel.mp3") == e->name) showing = true;
+            if (e->len > 0 && std::string("kavrel.ogg") == e->name) showing = true;
             at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
         }
     }
@@ -565,7 +570,7 @@ TEST(WindowsProgram, StartsUnderWineAndEndsOnEscape) {
     EXPECT_TRUE(showing) << "the show never began: " << text;
     EXPECT_EQ(status, 0) << text;
     EXPECT_NE(text.find("llvmpipe"), std::string::npos) << "not wine's GL on the software rasteriser: " << text;
-    EXPECT_NE(text.find("e_Int: Program lez\xe1r\xe1sa..."), std::string::npos) << text;
+    EXPECT_NE(text.find("e_Int: Program lez\xa0r\xa0sa..."), std::string::npos) << text;
     EXPECT_GT(bestGreen, 500) << "no start-up screen with green extension names";
     EXPECT_GT(litPixels(startup), 30000) << "too little drawn for the start-up screen";
     EXPECT_GT(bestBand, 1000) << "no loading screen";

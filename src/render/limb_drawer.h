@@ -1,5 +1,6 @@
 // The limb drawer: draws pool triangles first..last of the current model and
-// limb with blend mode, texture layers, cel shading and outline.
+// limb with blend mode, texture layers, cel shading and outline; its per-draw
+// inputs, which the model pass sets before each call, and its bookkeeping.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 // mode, callbacks, engine initialisation and the GLUT main loop.
 #pragma once
 
+#include <cstdint>
+
 // Body of the program's main(); returns only if the main loop ever ends.
 int vx_main(int argc, char** argv);
 
@@ -37,6 +39,20 @@ void vx_beforeGlutInit();
 // After the configuration: the line that names the graphics interface and
 // its effects on the settings (Windows only; Linux: nothing).
 void vx_reportGraphicsInterface();
+
+
+// ---- the steps from the display to swap control, in the program's order --------
+// (the tools replay them with a window of their own instead of the mode choice)
+// The polygon pool, the display-mode string `mode`, render targets of
+// renderSize and the settings scaled at start.
+void vx_prepareEngineMemory(const char* mode, int32_t renderSize);
+// GLUT for an RGBA, double-buffered, depth-buffered display (it sees none of
+// the program's arguments), then the configuration file; console lines first.
+void vx_initGlutAndConfig();
+// With a window or display mode current: the GL strings and their console
+// lines, the input callbacks, the drawing size, the extension library and
+// swap interval 0.
+void vx_setUpGL();
 
 // Runs the graphics-driver tool under "../DATA/config/" when it exists,
 // directly, never through a command interpreter, and waits for it.

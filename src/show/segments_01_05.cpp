@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "render/overlays.h"
-#include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "show/show_pictures.h"
 #include "show/show_recipes.h"
@@ -14,6 +13,7 @@
 #include "show/show_timeline.h"
 #include "world/cameras.h"
 #include "world/particles.h"
+#include "world/screen_tint.h"
 #include "world/terrain_height.h"
 #include "world/world_state.h"
 

@@ -28,7 +28,7 @@
 #include "core/platform.h"
 #include "render/event_pump.h"
 #include "render/post_processing.h"
-#include "render/render_state.h"
+#include "render/model_pass.h"
 
 namespace {
 

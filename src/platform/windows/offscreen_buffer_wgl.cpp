@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "render/render_state.h"
+#include "render/model_pass.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ arch=$2
 prefix=$work/prefix-$arch
 [ -f "$prefix/lib/libfreeglut_static.a" ] && [ -f "$prefix/include/GL/freeglut.h" ] && exit 0
 
-srcdir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'freeglut-*' 2>/dev/null | head -1)
+srcdir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'freeglut-*' 2>/dev/null | head -1 || true)
 if [ -z "$srcdir" ]; then
   apt=$work/apt
   mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/parts" "$apt/prefs"

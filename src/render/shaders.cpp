@@ -55,12 +55,18 @@ void ShaderBetolt(uint32_t n, const char* vertexFile, const char* fragmentFile) 
     GLhandleARB fragment = compiled(GL_FRAGMENT_SHADER_ARB, fs, ok);
     free(vs);
     free(fs);
-    GLhandleARB program = glCreateProgramObjectARB();
-    glAttachObjectARB(program, fragment);
-    glAttachObjectARB(program, vertex);
-    glLinkProgramARB(program);
+    // Only compiled texts are linked: Mesa's software renderer reads freed
+    // memory when it links a text that did not compile (a vertex text given
+    // as the fragment program, say).
+    GLhandleARB program = 0;
     GLint linked = 0;
-    glGetObjectParameterivARB(program, GL_OBJECT_LINK_STATUS_ARB, &linked);
+    if (ok) {
+        program = glCreateProgramObjectARB();
+        glAttachObjectARB(program, fragment);
+        glAttachObjectARB(program, vertex);
+        glLinkProgramARB(program);
+        glGetObjectParameterivARB(program, GL_OBJECT_LINK_STATUS_ARB, &linked);
+    }
 
     // The slot's old objects go whatever the outcome: the slot is refilled.
     deleteObject(Shaderek[n][3]);
@@ -75,7 +81,7 @@ void ShaderBetolt(uint32_t n, const char* vertexFile, const char* fragmentFile) 
     }
     // A program that does not link would draw nothing; the slot falls back
     // to the fixed-function pipeline instead.
-    glDeleteObjectARB(program);
+    if (program) glDeleteObjectARB(program);
     glDeleteObjectARB(vertex);
     glDeleteObjectARB(fragment);
     Shaderek[n][0] = Shaderek[n][1] = Shaderek[n][3] = 0;

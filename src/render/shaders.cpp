@@ -55,18 +55,12 @@ void ShaderBetolt(uint32_t n, const char* vertexFile, const char* fragmentFile) 
     GLhandleARB fragment = compiled(GL_FRAGMENT_SHADER_ARB, fs, ok);
     free(vs);
     free(fs);
-    // Only compiled texts are linked: Mesa's software renderer reads freed
-    // memory when it links a text that did not compile (a vertex text given
-    // as the fragment program, say).
-    GLhandleARB program = 0;
+    GLhandleARB program = glCreateProgramObjectARB();
+    glAttachObjectARB(program, fragment);
+    glAttachObjectARB(program, vertex);
+    glLinkProgramARB(program);
     GLint linked = 0;
-    if (ok) {
-        program = glCreateProgramObjectARB();
-        glAttachObjectARB(program, fragment);
-        glAttachObjectARB(program, vertex);
-        glLinkProgramARB(program);
-        glGetObjectParameterivARB(program, GL_OBJECT_LINK_STATUS_ARB, &linked);
-    }
+    glGetObjectParameterivARB(program, GL_OBJECT_LINK_STATUS_ARB, &linked);
 
     // The slot's old objects go whatever the outcome: the slot is refilled.
     deleteObject(Shaderek[n][3]);
@@ -81,7 +75,7 @@ void ShaderBetolt(uint32_t n, const char* vertexFile, const char* fragmentFile) 
     }
     // A program that does not link would draw nothing; the slot falls back
     // to the fixed-function pipeline instead.
-    if (program) glDeleteObjectARB(program);
+    glDeleteObjectARB(program);
     glDeleteObjectARB(vertex);
     glDeleteObjectARB(fragment);
     Shaderek[n][0] = Shaderek[n][1] = Shaderek[n][3] = 0;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/engine_init.h"
@@ -22,12 +23,22 @@
 
 namespace {
 
+std::string treeRoot;
+
+// The run tree goes when the fuzzer ends.
+void removeRunTree() {
+    std::error_code ec;
+    std::filesystem::remove_all(treeRoot, ec);
+}
+
 // bin/, DATA/ (with its usual folders) and INFO/ under a fresh folder; the
 // working directory becomes bin/, as for the program.
 void makeRunTree() {
     char root[] = "/tmp/vexel-fuzz-XXXXXX";
     if (!mkdtemp(root)) std::abort();
     const std::string r = root;
+    treeRoot = r;
+    std::atexit(removeRunTree);
     for (const char* sub : {"/bin", "/DATA", "/DATA/glm", "/DATA/tex", "/DATA/engine", "/DATA/map",
                             "/DATA/map/palya", "/DATA/aud", "/DATA/shd", "/INFO"})
         mkdir((r + sub).c_str(), 0700);

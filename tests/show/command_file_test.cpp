@@ -4,7 +4,9 @@
 // number outside its table or a name that leaves the data folders.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -116,6 +118,42 @@ TEST(CommandFile, CommandsReadAndPerformedAsWritten) {
         else EXPECT_FALSE(vxtest::fileExists(t.path("bin/engine.out")));
         if (c.check) c.check();
         EXPECT_FALSE(vxtest::fileExists(t.path("INFO/hibakezel.txt"))) << vxtest::readFile(t.path("INFO/hibakezel.txt"));
+    }
+}
+
+// A query deletes "engine.in" either before it writes its reply or only
+// after the reply is closed; the folder's change events show which came first.
+TEST(CommandFile, QueriesDeleteTheInputBeforeOrAfterTheReply) {
+    const struct {
+        const char* in;
+        bool before;
+    } queries[] = {
+        {"TA\n1\n2\n", true}, {"UA\n1\n", true},  {"NB\n5\n5\n", true}, {"CC\n", true},
+        {"DC\n1\n", true},     {"GC\n", true},      {"ZA\n1\n", false},    {"AB\n1\n", false},
+        {"BB\n", false},        {"CB\n", false},     {"DB\n", false},        {"EB\n1\n2\n", false},
+        {"XB\n", false},        {"YB\n", false},     {"ZB\n", false},
+    };
+    vxtest::RunTree t;
+    for (const auto& q : queries) {
+        SCOPED_TRACE(q.in);
+        t.write("bin/engine.in", q.in);
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, t.path("bin").c_str(), IN_DELETE | IN_CLOSE_WRITE), 0);
+        FileScriptMainLoop();
+        alignas(inotify_event) char buf[4096];
+        const ssize_t n = read(watch, buf, sizeof buf);
+        close(watch);
+        int order = 0, deleted = 0, written = 0;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+            ++order;
+            if ((e->mask & IN_DELETE) && std::strcmp(e->name, "engine.in") == 0) deleted = order;
+            if ((e->mask & IN_CLOSE_WRITE) && std::strcmp(e->name, "engine.out") == 0) written = order;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        }
+        ASSERT_TRUE(deleted && written);
+        EXPECT_EQ(deleted < written, q.before);
     }
 }
 

@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/frame_clock.h"
 #include "core/music.h"
 #include "render/frame.h"
 #include "render/overlays.h"
 #include "render/post_processing.h"
-#include "render/render_state.h"
 #include "render/shadows.h"
+#include "render/terrain_drawer.h"
 #include "resources/glm_loader.h"
 #include "resources/landscape.h"
 #include "resources/model_settings.h"

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "render/overlays.h"
-#include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
@@ -15,6 +14,7 @@
 #include "show/show_timeline.h"
 #include "world/cameras.h"
 #include "world/particles.h"
+#include "world/screen_tint.h"
 #include "world/terrain_height.h"
 #include "world/world_state.h"
 

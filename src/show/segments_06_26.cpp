@@ -7,7 +7,6 @@
 
 #include "render/overlays.h"
 #include "render/post_processing.h"
-#include "render/render_state.h"
 #include "resources/model_settings.h"
 #include "resources/resource_tables.h"
 #include "show/show_model_numbers.h"
@@ -18,6 +17,7 @@
 #include "world/animation.h"
 #include "world/cameras.h"
 #include "world/particles.h"
+#include "world/screen_tint.h"
 #include "world/terrain_height.h"
 #include "world/world_state.h"
 

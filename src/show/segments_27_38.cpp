@@ -7,11 +7,10 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "render/draw_settings.h"
+#include "render/model_pass.h"
 #include "render/overlays.h"
 #include "render/post_processing.h"
 #include "render/projection.h"
-#include "render/render_state.h"
 #include "render/shadows.h"
 #include "resources/model_settings.h"
 #include "resources/resource_tables.h"
@@ -24,6 +23,7 @@
 #include "world/cameras.h"
 #include "world/cloth.h"
 #include "world/instances.h"
+#include "world/screen_tint.h"
 #include "world/terrain_height.h"
 
 namespace {

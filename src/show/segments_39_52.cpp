@@ -3,7 +3,7 @@
 // way, and on a black sky the tumbling figure sinks towards figure 235.
 #include "show/segments_39_52.h"
 
-#include "render/render_state.h"
+#include "core/frame_clock.h"
 #include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
@@ -13,6 +13,7 @@
 #include "show/show_timeline.h"
 #include "world/cameras.h"
 #include "world/particles.h"
+#include "world/screen_tint.h"
 #include "world/terrain_height.h"
 #include "world/world_state.h"
 

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "render/overlays.h"
-#include "render/render_state.h"
+#include "render/post_processing.h"
 #include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"

@@ -9,9 +9,9 @@
 #include "core/music.h"
 #include "core/shutdown.h"
 #include "render/frame.h"
-#include "render/render_state.h"
 #include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
+#include "world/screen_tint.h"
 #include "world/terrain_height.h"
 
 vxShowOptions vx_showOptions = {0.0, VX_SHOW_SEGMENTS, Leallit};

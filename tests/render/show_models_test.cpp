@@ -20,9 +20,10 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
-#include "render/render_state.h"
+#include "render/shadows.h"
 #include "resources/glm_loader.h"
 #include "resources/resource_tables.h"
 #include "show/show_model_numbers.h"

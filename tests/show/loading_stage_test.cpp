@@ -16,10 +16,12 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "core/music.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
-#include "render/render_state.h"
+#include "render/overlays.h"
+#include "render/terrain_drawer.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
 #include "show/loading_stage.h"

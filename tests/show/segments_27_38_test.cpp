@@ -27,8 +27,9 @@
 #include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
+#include "render/model_pass.h"
 #include "render/overlays.h"
-#include "render/render_state.h"
+#include "render/post_processing.h"
 #include "resources/resource_tables.h"
 #include "show/loading_stage.h"
 #include "show/show_model_numbers.h"
@@ -36,6 +37,7 @@
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "test_support.h"
+#include "world/screen_tint.h"
 #include "world/terrain_height.h"
 #include "world/world_state.h"
 

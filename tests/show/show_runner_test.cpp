@@ -25,13 +25,14 @@
 #include "core/shutdown.h"
 #include "render/frame.h"
 #include "render/overlays.h"
-#include "render/render_state.h"
+#include "render/post_processing.h"
 #include "resources/resource_tables.h"
 #include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "test_support.h"
+#include "world/screen_tint.h"
 #include "world/world_state.h"
 
 namespace {

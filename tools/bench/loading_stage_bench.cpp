@@ -17,7 +17,6 @@
 #include "core/core_globals.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
-#include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "show/loading_stage.h"
 #include "show/show_model_numbers.h"

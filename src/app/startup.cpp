@@ -119,6 +119,39 @@ void truformBekapcsolRegistry() {
     }
 }
 
+void vx_prepareEngineMemory(const char* mode, int32_t renderSize) {
+    ModellekMemoriaElokeszul();
+    vx_setModeString(mode);
+    RENDERELESPRECIZITAS = renderSize;
+    Celllathatosag *= 16.0f;
+    KorvonalSzelessegeAlap *= 1.8f;
+}
+
+void vx_initGlutAndConfig() {
+    con_prefix("e_Int: ");
+    con_message("PRE_g_Init... ");
+    int glutArgc = 0;
+    glutInit(&glutArgc, nullptr);  // GLUT sees none of the program's arguments
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    vx_life.glutReady = true;
+
+    con_prefix("g_Int: ");
+    con_message("Beallitasok alkalmazasa... ");
+    vx_readConfig();
+}
+
+void vx_setUpGL() {
+    vx_readDriverFacts();
+    vx_reportGLVersion();
+    vx_reportPixelFormat();
+
+    registerInputCallbacks();
+    vx_readScreenSize();
+
+    vx_initExtensionLibrary();  // the swap-control entry point must be known before VSync
+    VSync(0);
+}
+
 // The start-up sequence up to the start-up screen.
 void vx_startEngine(int argc, char** argv) {
     vx_setWorkingDirectory("/proc/self/exe");
@@ -139,35 +172,10 @@ void vx_startEngine(int argc, char** argv) {
     con_message("A grafikus motor elindult (CPU: x86), be\xa0ll\xa1t\xa0sok alkalmaz\xa0sa...");
 
     vx_openDisplay();
-    ModellekMemoriaElokeszul();
-
-    vx_setModeString("1280x1024:32");
-    RENDERELESPRECIZITAS = 1024;
-    Celllathatosag *= 16.0f;
-    KorvonalSzelessegeAlap *= 1.8f;
-
-    con_prefix("e_Int: ");
-    con_message("PRE_g_Init... ");
-    int glutArgc = 0;
-    glutInit(&glutArgc, nullptr);  // GLUT sees none of the program's arguments
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    vx_life.glutReady = true;
-
-    con_prefix("g_Int: ");
-    con_message("Beallitasok alkalmazasa... ");
-    vx_readConfig();
-
+    vx_prepareEngineMemory("1280x1024:32", 1024);
+    vx_initGlutAndConfig();
     vx_chooseDisplayMode();
-
-    vx_readDriverFacts();
-    vx_reportGLVersion();
-    vx_reportPixelFormat();
-
-    registerInputCallbacks();
-    vx_readScreenSize();
-
-    vx_initExtensionLibrary();  // the swap-control entry point must be known before VSync
-    VSync(0);
+    vx_setUpGL();
 
     glutDisplayFunc(MegjelenitesFunkcio);
     glutIdleFunc(MegjelenitesFunkcio);

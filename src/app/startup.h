@@ -2,6 +2,8 @@
 // mode, callbacks, engine initialisation and the GLUT main loop.
 #pragma once
 
+#include <cstdint>
+
 // Body of the program's main(); returns only if the main loop ever ends.
 int vx_main(int argc, char** argv);
 
@@ -28,6 +30,19 @@ vxStartArgs vx_parseArguments(int argc, char** argv);
 // so that keys reach the engine whatever window has the focus; shuts down
 // with status 1 when there is no display. Body per platform (src/platform/).
 void vx_openDisplay();
+
+// ---- the steps from the display to swap control, in the program's order --------
+// (the tools replay them with a window of their own instead of the mode choice)
+// The polygon pool, the display-mode string `mode`, render targets of
+// renderSize and the settings scaled at start.
+void vx_prepareEngineMemory(const char* mode, int32_t renderSize);
+// GLUT for an RGBA, double-buffered, depth-buffered display (it sees none of
+// the program's arguments), then the configuration file; console lines first.
+void vx_initGlutAndConfig();
+// With a window or display mode current: the GL strings and their console
+// lines, the input callbacks, the drawing size, the extension library and
+// swap interval 0.
+void vx_setUpGL();
 
 // Runs "../DATA/config/TruformTurnOn.exe" when it exists.
 void truformBekapcsolRegistry();

@@ -1,7 +1,7 @@
-// Per-model draw settings around the limb drawer: setters and getters of
-// per-model and per-limb draw data, the culling reset that both drawing paths
-// run before and after their triangles, PN-triangle tessellation and the
-// stand-ins used when the card has no multitexturing.
+// Draw settings around the limb drawer: the culling reset that both drawing
+// paths run before and after their triangles, the 2-D projection, the shadow
+// polygon offset, PN-triangle tessellation and the stand-ins used when the
+// card has no multitexturing.
 #include "render/draw_settings.h"
 
 #include <GL/glew.h>
@@ -9,55 +9,19 @@
 #include <utility>
 
 #include "core/core_globals.h"
-#include "render/render_state.h"
+#include "render/limb_drawer.h"
+#include "render/shadows.h"
 #include "resources/resource_tables.h"
+
+// ---- state declared in render/draw_settings.h ----
+uint8_t optTrueformBekapcs = 1;
+float trueformMaxTav = 15.0f;
 
 namespace {
 
 bool validModel(uint32_t m) { return m < static_cast<uint32_t>(MAX_MODELL); }
-bool validLimb(uint32_t l) { return l < static_cast<uint32_t>(MAX_LIMB); }
-// The stride-255 per-limb arrays have no element for limb 255.
-bool validStrideLimb(uint32_t l) { return l < static_cast<uint32_t>(LIMB_STRIDE); }
 
 }  // namespace
-
-void ModellAlphaBlend(uint32_t m, float a) {
-    if (!validModel(m)) return;
-    for (int l = 0; l < 255; ++l) ModellekLimbTulajdonsagai[m][l][6] = a;
-}
-
-int32_t LimbElsoPoly(uint32_t m, uint32_t l) {
-    if (!validModel(m) || !validLimb(l)) return 0;
-    return static_cast<int32_t>(static_cast<uint32_t>(ModellekLimbTulajdonsagaiO[m][l][3]));
-}
-
-int32_t LimbUtolsoPoly(uint32_t m, uint32_t l) {
-    if (!validModel(m) || !validLimb(l)) return 0;
-    return static_cast<int32_t>(static_cast<uint32_t>(ModellekLimbTulajdonsagaiO[m][l][4]));
-}
-
-void LimbElsoPolyMegad(uint32_t m, uint32_t l, int32_t v) {
-    if (!validModel(m) || !validLimb(l)) return;
-    ModellekLimbTulajdonsagaiO[m][l][3] = static_cast<uint64_t>(static_cast<int64_t>(v));
-}
-
-void LimbUtolsoPolyMegad(uint32_t m, uint32_t l, int32_t v) {
-    if (!validModel(m) || !validLimb(l)) return;
-    ModellekLimbTulajdonsagaiO[m][l][4] = static_cast<uint64_t>(static_cast<int64_t>(v));
-}
-
-void ModellEltakarasiAdatokMegad(uint32_t m, bool on, uint32_t value, int8_t k, float f0,
-                                 float f1, float f2, float f3) {
-    if (!validModel(m)) return;
-    ModellEltakarasiInformacioB[m] = on ? 1 : 0;
-    // An occluder number outside the list stores nothing; the rest still applies.
-    if (k >= 0 && k < 16) ModellEltakarasiInformacioI[m][k] = value;
-    float* f = ModellEltakarasiInformacioF[m];
-    f[0] = f0;
-    f[1] = f1;
-    f[2] = f2;
-    f[3] = f3;
-}
 
 void vx_push2D() {
     glMatrixMode(GL_PROJECTION);
@@ -100,14 +64,6 @@ void PolygonkezelesiTechnikaEllenoriz(uint32_t m) {
 }
 
 void TrueformBekapcs(uint8_t on) { optTrueformBekapcs = on; }
-
-void ModellTrueformLehete(uint32_t m, uint8_t mode) {
-    if (validModel(m)) ModellTrueformLehet[m] = mode;
-}
-
-void ModellLimbTrueformLehete(uint32_t m, uint32_t l, uint8_t mode) {
-    if (validModel(m) && validStrideLimb(l)) ModellLimbTrueformLehet[m * LIMB_STRIDE + l] = mode;
-}
 
 void TrueformTavolsagMegad(float d) { trueformMaxTav = d; }
 

@@ -1,7 +1,7 @@
-// Per-model draw settings around the limb drawer: blend values, polygon
-// ranges and occlusion data of models and limbs, the culling reset every draw
-// uses, curved-triangle tessellation, single-texture stand-ins for the
-// multitexture calls and small matrix helpers.
+// Draw settings around the limb drawer: the culling reset every draw uses, the
+// 2-D projection of the overlay and text passes, the shadow polygon offset,
+// curved-triangle tessellation, single-texture stand-ins for the multitexture
+// calls and small matrix helpers. (Per-model setters: resources/model_settings.h.)
 #pragma once
 
 #include <cstdint>
@@ -13,18 +13,6 @@
 #else
 #define VX_GLCALL
 #endif
-
-// Blend value a of limbs 0..254 of model m (limb 255 keeps its own).
-void ModellAlphaBlend(uint32_t m, float a);
-// First / last polygon of limb l of model m (low 32 bits, signed); 0 out of range.
-int32_t LimbElsoPoly(uint32_t m, uint32_t l);
-int32_t LimbUtolsoPoly(uint32_t m, uint32_t l);
-// Sets the first / last polygon of limb l of model m (stored sign-extended).
-void LimbElsoPolyMegad(uint32_t m, uint32_t l, int32_t v);
-void LimbUtolsoPolyMegad(uint32_t m, uint32_t l, int32_t v);
-// Occlusion data of model m: on flag, occluder number k (0..15) := value, the four test values.
-void ModellEltakarasiAdatokMegad(uint32_t m, bool on, uint32_t value, int8_t k, float f0,
-                                 float f1, float f2, float f3);
 
 // Polygon offset off, back faces culled, culling on exactly when the model's
 // cull flag is set.
@@ -41,10 +29,6 @@ void vx_shadowPolygonOffset(uint32_t cullFace);
 
 // Curved triangles of models allowed (1) or not (0).
 void TrueformBekapcs(uint8_t on);
-// Tessellation mode of model m: 0 none, 1 or 2.
-void ModellTrueformLehete(uint32_t m, uint8_t mode);
-// Tessellation mode of limb l (0..254) of model m.
-void ModellLimbTrueformLehete(uint32_t m, uint32_t l, uint8_t mode);
 // Distance up to which models are tessellated.
 void TrueformTavolsagMegad(float d);
 // Switches curved-triangle tessellation on at the given level (-1 means 1).
@@ -65,3 +49,7 @@ float vx_celGrey(float c, uint8_t lightModel);
 void transposeMatrix(float* m);
 // Does nothing and returns 0: stored in place of an entry point the driver lacks.
 float VX_GLCALL NullFv(float* a, float* b, float* c, float* d, float* e);
+
+// ---- tessellation switches (set by TrueformBekapcs and TrueformTavolsagMegad) -------
+extern uint8_t optTrueformBekapcs;           // curved-triangle tessellation of models on
+extern float trueformMaxTav;                 // tessellation distance

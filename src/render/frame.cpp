@@ -13,11 +13,12 @@
 #include "core/frame_clock.h"
 #include "core/frame_hold.h"
 #include "render/event_pump.h"
+#include "render/limb_drawer.h"
 #include "render/model_pass.h"
 #include "render/overlays.h"
 #include "render/post_processing.h"
 #include "render/projection.h"
-#include "render/render_state.h"
+#include "render/shadows.h"
 #include "render/texts.h"
 #include "resources/unpacked_queue.h"
 #include "world/animation.h"
@@ -26,8 +27,18 @@
 #include "world/instances.h"
 #include "world/particles.h"
 #include "world/physics.h"
+#include "world/screen_tint.h"
 #include "world/walk_orders.h"
 #include "world/world_state.h"
+
+// ---- state declared in render/frame.h ----
+uint32_t CellShadingEltelt = 0, CellShadingIdo = 1;
+uint8_t fenyszamlalo = 0;
+uint8_t utkozesekbe = 1;
+uint8_t reszecskekbe = 1;
+uint8_t CellShadingFrissitesLetiltva = 0;
+uint16_t cachetorolframe = 0;
+uint8_t vx_savedShadowMapSwitch = 1;
 
 // ---- globals -----------------------------------------------------------------------
 void (*vx_frameTrace)(const char* step) = nullptr;

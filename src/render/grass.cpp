@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "render/render_state.h"
+#include "render/terrain_drawer.h"
 #include "resources/resource_tables.h"
 #include "world/instances.h"
 

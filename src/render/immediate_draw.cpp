@@ -10,8 +10,11 @@
 #include "core/core_globals.h"
 #include "render/draw_settings.h"
 #include "render/limb_drawer.h"
-#include "render/render_state.h"
 #include "resources/resource_tables.h"
+
+// ---- state declared in render/immediate_draw.h ----
+uint8_t Lathatosagiinfoch[8192];
+int32_t osszeslathatosag = 1;
 
 namespace {
 

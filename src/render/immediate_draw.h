@@ -42,3 +42,7 @@ void vx_planImmediate(uint32_t first, uint32_t last, vxVertexFormat format,
 // continuing from the common state the drawer has set. M is the matrix of the
 // cel coordinate (column-major).
 void vx_drawImmediate(uint32_t first, uint32_t last, const float M[16]);
+
+// ---- block-visibility stack (cleared by engine initialisation) -------------------
+extern uint8_t Lathatosagiinfoch[8192];             // immediate path's block-visibility stack
+extern int32_t osszeslathatosag;                    // index into the stack

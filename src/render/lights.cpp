@@ -5,9 +5,13 @@
 
 #include <GL/glew.h>
 
-#include "render/render_state.h"
+#include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "world/world_state.h"
+
+// ---- state declared in render/lights.h ----
+float FenyParameterekGlobal[MAX_FENY][8];
+uint8_t jatekkornyezettipus = 0;
 
 namespace {
 

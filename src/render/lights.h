@@ -8,3 +8,9 @@
 void FenyMegad(int32_t n, bool on, float x, float y, float z, float r, float g, float b, float radius);
 // Sets up the GL lights for drawing something at world position (x, y, z).
 void FenyIttEloallit(float x, float y, float z);
+
+// ---- the light table -------------------------------------------------------------------
+constexpr int MAX_FENY = 128;
+// Point lights: on (exactly 1.0 is on), world x, y, z, red, green, blue, radius.
+extern float FenyParameterekGlobal[MAX_FENY][8];
+extern uint8_t jatekkornyezettipus;          // 0 table only, 1 light at the hero, 2 at the eye

@@ -1,5 +1,6 @@
 // The limb drawer: draws pool triangles first..last of the current model and
-// limb with blend mode, texture layers, cel shading and outline.
+// limb with blend mode, texture layers, cel shading and outline; its per-draw
+// inputs, which the model pass sets before each call, and its bookkeeping.
 #pragma once
 
 #include <cstdint>
@@ -43,3 +44,36 @@ void vx_celRecompute(uint32_t target, uint32_t l, uint32_t first, uint32_t last,
 
 // GL name of a texture slot; 0 for a slot outside the table.
 uint32_t vx_textureName(uint32_t slot);
+
+// ---- per-draw inputs (set per limb by the model pass) -----------------------
+extern uint32_t JelenlegiModell, JelenlegiLimb;
+extern uint8_t Alphablendelj;            // blend mode
+extern float AlphablendeljErtek;         // blend value of the mode
+extern uint8_t SpecialisSzinezesItt;
+extern float SpecialisPiros, SpecialisKek, SpecialisZold;  // red, green, blue in this order
+extern uint32_t texturareteg1, texturareteg2;
+extern uint8_t IttMultiTexturazasVan;
+extern uint8_t MostCellShadingLehet;
+extern uint8_t KorvonalKirajzolhat, KorvonalKirajzolOpt;  // KorvonalMindenkeppenKirajzol: resource_tables.h
+extern float KorvonalSzelessege;
+extern uint8_t VideokartyabaPuffereltE;
+extern float egeszeltolasx, egeszeltolasy, egeszeltolasz;
+extern uint8_t TMPmostazonoszujrair;
+extern uint8_t TMPmostnemlehetShadetUjraszamolni;
+extern uint8_t shadowmap_cullt_backra_kell_tenni;
+
+// ---- switches and light direction read by the drawer ---------------------------
+extern uint8_t fenyiranyoscell;          // cel coordinate in shadow light 1's view
+extern uint8_t NULLBAN_VETETTARNYEK_VOLUMENEK;
+extern float FenySzoge[3];               // cel light direction (set by engine initialisation)
+extern uint32_t shaderTexture[1];        // [0]: the 1-D cel ramp texture (made by engine initialisation)
+
+// ---- drawer bookkeeping ------------------------------------------------------------
+extern uint32_t regitexr1;                          // slot last bound on unit 0
+extern uint8_t ParosModellUjraszamolMutato[MAX_MODELL];
+// Frame stamp of the last cel refresh of each model's limb (255: never; the
+// stamp itself runs 0..254), so that clones of one source share one refresh.
+extern uint8_t utoljarafenyszamolva[MAX_MODELL][MAX_LIMB];
+extern float KorvonalSzine[3];                      // outline colour (black)
+extern uint8_t Arnyekolhato;                        // grey shading by vertex colour
+extern float MinimumFenyero;                        // darkest grey of grey shading

@@ -9,16 +9,26 @@
 #include <cstdlib>
 
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "render/draw_settings.h"
 #include "render/lights.h"
 #include "render/limb_drawer.h"
-#include "render/render_state.h"
+#include "render/model_pass.h"
 #include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "resources/vertex_upload.h"
 #include "world/cameras.h"
 #include "world/cloth.h"
 #include "world/world_state.h"
+
+// ---- state declared in render/limb_steps.h ----
+uint8_t failsafetrueform_nincsvpuf = 1;
+uint8_t ModellekNullbanArnyeklehete = 1;
+uint8_t NULLBAN_VETETTARNYEK_VOLUMENEK_NINCSALPHA = 1;
+float vetettarnyekokmaxlatotav = 48.0f;
+float ArnyekREV2szinR = 0.4f, ArnyekREV2szinG = 0.4f, ArnyekREV2szinB = 0.4f;
+uint8_t fuzottmod = 0;
+uint32_t FeketeTexturaMt = 0, FeherTexturaMt = 0;
 
 vxLimbDrawFn vx_limbDrawer = BrvoRenderModell;
 

@@ -42,3 +42,12 @@ void vx_advanceClothPhases(uint32_t m);
 bool vx_limbHidden(uint32_t m, uint32_t l);
 // Runs every step for limb l of the context's model (GL context required).
 void vx_limbSteps(const vxLimbContext& ctx, uint32_t l);
+
+// ---- per-limb step switches ----------------------------------------------------------
+extern uint8_t failsafetrueform_nincsvpuf;   // tessellated limbs not from vertex buffers
+extern uint8_t ModellekNullbanArnyeklehete;  // planar shadows allowed
+extern uint8_t NULLBAN_VETETTARNYEK_VOLUMENEK_NINCSALPHA;  // planar shadows opaque
+extern float vetettarnyekokmaxlatotav;       // planar shadows only nearer than this
+extern float ArnyekREV2szinR, ArnyekREV2szinG, ArnyekREV2szinB;  // receiver shadow grey
+extern uint8_t fuzottmod;                    // drawer polygon mode, 0 after each limb
+extern uint32_t FeketeTexturaMt, FeherTexturaMt;  // slots of the black and white textures (engine initialisation)

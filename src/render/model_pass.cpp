@@ -9,14 +9,34 @@
 
 #include "core/core_globals.h"
 #include "render/draw_settings.h"
+#include "render/limb_drawer.h"
 #include "render/limb_steps.h"
 #include "render/post_processing.h"
 #include "render/projection.h"
-#include "render/render_state.h"
+#include "render/shadows.h"
 #include "render/terrain_drawer.h"
 #include "resources/resource_tables.h"
 #include "world/cameras.h"
 #include "world/world_state.h"
+
+// ---- state declared in render/model_pass.h ----
+uint32_t ModellekSzamaFeloptim[VX_DRAWLIST_MAX];
+int32_t ModellekTavolsagaFeloptim[VX_DRAWLIST_MAX];
+float Maximumlathatosag = 400.0f;
+uint8_t elsoArnyekRendereles = 0;
+uint8_t DOF_vane = 1;
+int32_t DOFelmosas = 1;
+uint8_t SPEC_DOUBLE_TALAJ_ALPHA_FIX = 1;
+uint8_t SpecialisVetettArnyekFrissitesLetiltva = 0;
+uint8_t pbufferthasznalnikellazarnyekokhoz = 0;
+float ArnyekRenderelesAlapszinR = 0.86f, ArnyekRenderelesAlapszinG = 0.86f, ArnyekRenderelesAlapszinB = 0.86f;
+float FenyMatrixMD[16] = {0};
+float FenyMatrixPJ[16], FenyMatrixPJ2[16], FenyMatrixMD2[16];
+float KameraMatrixPJ[16], KameraMatrixMD[16], KameraMatrixPJ2[16], KameraMatrixMD2[16];
+float EredmenyMatrix[16], EredmenyMatrix2[16], EredmenyMatrix22[16];
+uint8_t ezenMostNehogyDOFlegyen[MAX_MODELL];
+uint8_t TILOSRENDERELNI = 0;
+uint8_t TILOS_ARNYALNI = 1;
 
 vxPassHooks vx_passHooks = {brvoUtomuveletGLszakasz, TalajKirajzol};
 

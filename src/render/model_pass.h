@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "resources/resource_tables.h"
+
 // The sorted draw list of one frame (entries live in ModellekSzamaFeloptim
 // and ModellekTavolsagaFeloptim).
 struct vxDrawPlan {
@@ -38,3 +40,24 @@ int vx_dofStep(uint8_t& state, bool blurred, int32_t blurSteps);
 
 // Builds and sorts the draw list and draws it, then closes the pass.
 void vx_modelPass();
+
+// ---- model pass state: draw list, shadow capture, depth of field -----------------
+// Twice the model count: every listed model plus one copy per shadow-map caster.
+constexpr int VX_DRAWLIST_MAX = 2 * MAX_MODELL;
+extern uint32_t ModellekSzamaFeloptim[VX_DRAWLIST_MAX];    // model numbers
+extern int32_t ModellekTavolsagaFeloptim[VX_DRAWLIST_MAX]; // sort keys
+extern float Maximumlathatosag;              // view distance
+extern uint8_t elsoArnyekRendereles;         // 0 while light 1 is captured, 1 for light 2
+extern uint8_t DOF_vane;                     // depth of field on
+extern int32_t DOFelmosas;                   // blur steps of the depth-of-field blur
+extern uint8_t SPEC_DOUBLE_TALAJ_ALPHA_FIX;  // terrain in passes 5, 0, 1 instead of 3
+extern uint8_t SpecialisVetettArnyekFrissitesLetiltva;  // keep the last shadow map
+extern uint8_t pbufferthasznalnikellazarnyekokhoz;     // shadow maps into the off-screen buffer
+extern float ArnyekRenderelesAlapszinR, ArnyekRenderelesAlapszinG, ArnyekRenderelesAlapszinB;
+extern float FenyMatrixMD[16];               // model-view of shadow light 1
+extern float FenyMatrixPJ[16], FenyMatrixPJ2[16], FenyMatrixMD2[16];
+extern float KameraMatrixPJ[16], KameraMatrixMD[16], KameraMatrixPJ2[16], KameraMatrixMD2[16];
+extern float EredmenyMatrix[16], EredmenyMatrix2[16], EredmenyMatrix22[16];
+extern uint8_t ezenMostNehogyDOFlegyen[MAX_MODELL];  // 1 = in focus this frame
+extern uint8_t TILOSRENDERELNI;              // 1 for a shadow-capture entry
+extern uint8_t TILOS_ARNYALNI;               // 0 for a shadow-capture entry

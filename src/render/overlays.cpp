@@ -6,10 +6,15 @@
 
 #include <cmath>
 
+#include "core/frame_clock.h"
 #include "render/draw_settings.h"
-#include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
+
+// ---- state declared in render/overlays.h ----
+float AtfedesekInf[MAX_ATFEDES][14];
+uint16_t AtfedesekInfS[MAX_ATFEDES][2];
+uint8_t AtfedesekAttetszoseg[MAX_ATFEDES];
 
 namespace {
 

@@ -37,3 +37,10 @@ float AtfedesSzelessegeY(unsigned n);
 // The per-frame overlay pass. Leaves the 2-D projection and model-view
 // pushed and loaded for the text pass; the frame function pops them.
 void AtfedesekMegjelenit();
+
+// ---- the overlay table ----------------------------------------------------------------
+constexpr int MAX_ATFEDES = 1024;
+// Per overlay: x, y, r, g, b, a, target x, target y, speed, w, h, target r, g, b.
+extern float AtfedesekInf[MAX_ATFEDES][14];
+extern uint16_t AtfedesekInfS[MAX_ATFEDES][2];    // visible flag, texture slot
+extern uint8_t AtfedesekAttetszoseg[MAX_ATFEDES]; // blend mode 0..5

@@ -12,11 +12,39 @@
 #include <cstdio>
 
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
+#include "render/limb_drawer.h"
 #include "render/projection.h"
-#include "render/render_state.h"
 #include "render/shaders.h"
+#include "render/shadows.h"
 #include "resources/resource_tables.h"
+#include "world/screen_tint.h"
 #include "world/world_state.h"
+
+// ---- state declared in render/post_processing.h ----
+int32_t UtolagosBLUR = 0;
+uint16_t TexturabaRenderelj = 0;
+uint32_t EmulaltTextura[11] = {0};
+uint32_t ArnyekKepTextura = 0, ArnyekKepTextura2 = 0;
+float hdrszinr = 0.45f, hdrszing = 0.45f, hdrszinb = 0.45f;
+float HDRalapvilagossag = 0.45f;
+float hdrmotvilagos = 0.9f;
+float szethuzasertek = 0.0f;
+float MAXszethuzasertek = 1.5f;
+int32_t ALAPhdrprecizitas = 512;
+int32_t hdrprecizitas = 128;
+uint8_t GLOBALmotionblurlehet = 1;
+uint8_t specialisszinesHDR = 1;
+int8_t sorostextura = 0;
+uint8_t novekedhet = 0;
+float xvolt = 0.0f, yvolt = 0.0f, zvolt = 0.0f;
+float xrotvolt = 0.0f, yrotvolt = 0.0f, zrotvolt = 0.0f;
+double forenderszethuzas = 0.8;
+double forendereltolas = 0.0;
+uint8_t van_pbuffer = 0;
+uint16_t pbuffer_arnyek_felbontasa = 2048;
+uint32_t popkeptext7 = 0, popkeptext8 = 0;
+int32_t tmpfelbontasx = 0, tmpfelbontasy = 0, tmpRENDERELESPRECIZITAS = 0;
 
 namespace {
 

@@ -42,3 +42,28 @@ void vx_glowRingRect(int32_t s, int32_t screenY, uint8_t special, float rect[4])
 // together while the camera moves, dims and spreads it while it rests;
 // remembers the camera. True when the camera counts as moving.
 bool vx_glowMotion();
+
+// ---- post-processing state: render targets, glow, composite, off-screen buffer ----
+extern int32_t UtolagosBLUR;             // extra blur steps
+extern uint16_t TexturabaRenderelj;      // texture slot the frame is rendered into (0 screen)
+extern uint32_t EmulaltTextura[11];      // GL names: 0..4 glow ring, 7/8 frame copies, 9/10 off-screen copies
+extern uint32_t ArnyekKepTextura, ArnyekKepTextura2;  // blurred or coloured images of shadow maps 1 and 2
+extern float hdrszinr, hdrszing, hdrszinb;  // glow colour
+extern float HDRalapvilagossag;          // glow base brightness B
+extern float hdrmotvilagos;              // current glow brightness, B .. 1.3 B
+extern float szethuzasertek;             // current glow spread, 0 .. MAXszethuzasertek
+extern float MAXszethuzasertek;
+extern int32_t ALAPhdrprecizitas;        // glow capture size chosen by the setter
+extern int32_t hdrprecizitas;            // glow capture size of this frame
+extern uint8_t GLOBALmotionblurlehet;    // the glow follows camera motion
+extern uint8_t specialisszinesHDR;       // coloured glow copies, per-resolution ring quads
+extern int8_t sorostextura;              // newest ring texture, 0..4
+extern uint8_t novekedhet;               // ring-advance counter
+extern float xvolt, yvolt, zvolt;        // camera translation of the previous glow frame
+extern float xrotvolt, yrotvolt, zrotvolt;  // camera angles of the previous glow frame
+extern double forenderszethuzas;         // composite enlargement (used times 1.5)
+extern double forendereltolas;           // composite offset
+extern uint8_t van_pbuffer;              // off-screen shadow buffer in use (set by engine initialisation)
+extern uint16_t pbuffer_arnyek_felbontasa;  // edge P of the off-screen buffer and targets 9, 10
+extern uint32_t popkeptext7, popkeptext8;   // targets 7 and 8 while the off-screen buffer is current
+extern int32_t tmpfelbontasx, tmpfelbontasy, tmpRENDERELESPRECIZITAS;  // sizes saved by the switch

@@ -7,9 +7,11 @@
 #include <GL/glu.h>
 
 #include "core/core_globals.h"
-#include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "world/world_state.h"
+
+// ---- state declared in render/projection.h ----
+uint8_t specialisnemxyminoseglehet = 0;
 
 // ---- local helpers ---------------------------------------------------------------
 

@@ -11,3 +11,5 @@ void felkeszit_marad();
 
 // Edge of the lower-left render square: min(felbontasy, RENDERELESPRECIZITAS), at least 1.
 int32_t vx_renderSquareSize();
+
+extern uint8_t specialisnemxyminoseglehet;  // shadow map in the fixed 512 x 512 viewport

@@ -11,9 +11,11 @@
 
 #include "core/console.h"
 #include "core/core_globals.h"
-#include "render/render_state.h"
 #include "resources/file_layer.h"
 #include "resources/resource_tables.h"
+
+// ---- state declared in render/shaders.h ----
+uint32_t Shaderek[MAX_SHADER][4];
 
 namespace {
 

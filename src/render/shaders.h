@@ -17,3 +17,9 @@ void ShaderLekapcsol();
 void ModellShade(uint32_t m, int32_t slot);
 // Slot of the per-pixel lighting program of a light model, -1 for none.
 int32_t vx_lightModelShaderSlot(uint8_t lightModel);
+
+// ---- shader slots ----------------------------------------------------------------
+constexpr int MAX_SHADER = 128;
+// Per slot: vertex shader object, fragment shader object, reserved (0),
+// program object; program 0 is the fixed-function pipeline.
+extern uint32_t Shaderek[MAX_SHADER][4];

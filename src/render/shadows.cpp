@@ -9,11 +9,26 @@
 #include <cmath>
 
 #include "core/core_globals.h"
-#include "render/render_state.h"
+#include "render/post_processing.h"
 #include "resources/resource_tables.h"
 #include "resources/shadow_boxes.h"
 #include "world/animation.h"
 #include "world/cameras.h"
+
+// ---- state declared in render/shadows.h ----
+float ArnyekoloFenyHelyeX = 0.0f, ArnyekoloFenyHelyeY = 0.0f, ArnyekoloFenyHelyeZ = 0.0f;
+float ArnyekoloFenyIdeX = 0.0f, ArnyekoloFenyIdeY = 0.0f, ArnyekoloFenyIdeZ = 0.0f;
+float ArnyekoloFenyHelyeX2 = 0.0f, ArnyekoloFenyHelyeY2 = 0.0f, ArnyekoloFenyHelyeZ2 = 0.0f;
+float ArnyekoloFenyIdeX2 = 0.0f, ArnyekoloFenyIdeY2 = 0.0f, ArnyekoloFenyIdeZ2 = 0.0f;
+uint32_t ArnyekTextura = 0, ArnyekTextura2 = 0;
+uint8_t ModellekNullbanSpecialisArnyeklehete = 1;
+uint8_t DuplaArnyek = 0;
+uint8_t VanOnarnyekIs = 0;
+uint8_t VetettArnyekLehete = 0, VetettArnyekFrissithete = 0;
+uint8_t ArnyekTerkep[ARNYEKTERKEP_MERET];
+float arnyekkozpX = 0.0f, arnyekkozpY = 0.0f, arnyekkozpZ = 0.0f;
+float regisoxoghozzax = -99999.0f, regisoxoghozzay = -99999.0f, regisoxoghozzaz = -99999.0f;
+uint8_t vx_gridStampCounter = 0;
 
 namespace {
 

@@ -50,3 +50,19 @@ float vx_arnyekTerkepTenyezo(float x, float y, float z);
 // Index of the grid cell that holds point (x, y, z) around the grid centre;
 // -1 outside cells 1..95, 1..47, 1..95.
 int32_t vx_arnyekTerkepCella(float x, float y, float z);
+
+// ---- shadow state ------------------------------------------------------------------
+extern float ArnyekoloFenyHelyeX, ArnyekoloFenyHelyeY, ArnyekoloFenyHelyeZ;  // light 1 position
+extern float ArnyekoloFenyIdeX, ArnyekoloFenyIdeY, ArnyekoloFenyIdeZ;        // light 1 aim
+extern float ArnyekoloFenyHelyeX2, ArnyekoloFenyHelyeY2, ArnyekoloFenyHelyeZ2;  // light 2 position
+extern float ArnyekoloFenyIdeX2, ArnyekoloFenyIdeY2, ArnyekoloFenyIdeZ2;        // light 2 aim
+extern uint32_t ArnyekTextura, ArnyekTextura2;  // depth textures of shadow light 1 and 2 (GL names)
+extern uint8_t ModellekNullbanSpecialisArnyeklehete;  // shadow maps allowed
+extern uint8_t DuplaArnyek;              // second shadow light
+extern uint8_t VanOnarnyekIs;            // self-shadowing polygon offsets
+extern uint8_t VetettArnyekLehete, VetettArnyekFrissithete;  // cast-shadow grid on, refreshed
+constexpr int ARNYEKTERKEP_MERET = 96 * 48 * 96;
+extern uint8_t ArnyekTerkep[ARNYEKTERKEP_MERET];  // cell (i, j, k) at i*4608 + j*96 + k
+extern float arnyekkozpX, arnyekkozpY, arnyekkozpZ;  // grid centre, cell (48, 24, 48)
+extern float regisoxoghozzax, regisoxoghozzay, regisoxoghozzaz;  // last stamped grid point
+extern uint8_t vx_gridStampCounter;      // alternates the grid stamping calls

@@ -12,11 +12,25 @@
 #include <cstring>
 
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "render/lights.h"
-#include "render/render_state.h"
+#include "render/limb_drawer.h"
 #include "resources/resource_tables.h"
 #include "world/instances.h"
 #include "world/world_state.h"
+
+// ---- state declared in render/terrain_drawer.h ----
+float talajlatotav = 64.0f;
+float talajFenyesseg = 0.7f;
+float ArnyekSzinMinimum = 0.5f, VilagosSzinMinimum = 1.0f;
+uint8_t TalajViz = 1;
+uint8_t viztukrozodesvan = 1;
+uint8_t vizkivankapcsolva = 1;
+int32_t viztipus2ennyi = 9;
+float viztipus2ittart = 1.0f;
+float hullamittart = 0.0f;
+uint32_t utolsotexturavoltCache = 0;
+double SzelX = 0.0, SzelY = 0.0, SzelZ = 0.0, Szelero = 0.0;
 
 namespace {
 

@@ -24,3 +24,16 @@ struct vxTerrainWindow {
 vxTerrainWindow vx_terrainWindow();
 // Slope shade of the corner on cell (i, j): from the next cell in z over this one.
 float vx_groundShade(int i, int j);
+
+// ---- terrain and water state ---------------------------------------------------------
+extern float talajlatotav;                   // half the drawn window in cells
+extern float talajFenyesseg;                 // brightness factor of the ground colours
+extern float ArnyekSzinMinimum, VilagosSzinMinimum;  // limits of the slope shade
+extern uint8_t TalajViz;                     // low ground translucent over the reflection
+extern uint8_t viztukrozodesvan;             // the mirrored pass is drawn
+extern uint8_t vizkivankapcsolva;            // build switch: no water surface
+extern int32_t viztipus2ennyi;               // one past the last water frame
+extern float viztipus2ittart;                // running position in the water frames
+extern float hullamittart;                   // wave phase of the mirrored pass, degrees
+extern uint32_t utolsotexturavoltCache;      // slot last bound by the ground drawer
+extern double SzelX, SzelY, SzelZ, Szelero;  // wind of the grass, set by every terrain pass

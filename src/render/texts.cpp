@@ -8,7 +8,13 @@
 #include <cstring>
 
 #include "render/draw_settings.h"
-#include "render/render_state.h"
+
+// ---- state declared in render/texts.h ----
+uint8_t EgyeniSzovegekB[MAX_SZOVEG][2];
+char EgyeniSzovegekC[MAX_SZOVEG][SZOVEG_HOSSZ];
+float EgyeniSzovegekFloat[MAX_SZOVEG][6];
+int8_t EgyeniSzovegekTipus[MAX_SZOVEG];
+uint8_t bugfix_LINESMOOTHLETILT = 0;
 
 namespace {
 

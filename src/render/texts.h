@@ -3,6 +3,8 @@
 // Texts are ISO-8859-2; a slot number outside the table is ignored.
 #pragma once
 
+#include <cstdint>
+
 // Fills text slot n (on); the text is cut to 254 characters.
 void SzovegMegad(unsigned n, const char* text, bool shadow, float x, float y, float r, float g, float b,
                  float a, char font);
@@ -15,3 +17,12 @@ void SzovegGrafikusKiir(const char* text, float x, float y, unsigned font);
 
 // The per-frame text pass; leaves the matrix stacks as it found them.
 void EgyeniSzovegekFeldolgoz();
+
+// ---- the text table -------------------------------------------------------------------
+constexpr int MAX_SZOVEG = 512;
+constexpr int SZOVEG_HOSSZ = 256;                  // bytes per text slot (254 characters + NUL)
+extern uint8_t EgyeniSzovegekB[MAX_SZOVEG][2];     // on flag, drop-shadow flag
+extern char EgyeniSzovegekC[MAX_SZOVEG][SZOVEG_HOSSZ];  // ISO-8859-2 text
+extern float EgyeniSzovegekFloat[MAX_SZOVEG][6];   // x, y, r, g, b, a
+extern int8_t EgyeniSzovegekTipus[MAX_SZOVEG];     // font number
+extern uint8_t bugfix_LINESMOOTHLETILT;            // build switch: texts without smoothing and blending

@@ -8,7 +8,6 @@
 #include "core/core_globals.h"
 #include "render/draw_settings.h"
 #include "render/limb_drawer.h"
-#include "render/render_state.h"
 #include "render/shaders.h"
 #include "resources/resource_tables.h"
 

@@ -3,7 +3,6 @@
 
 #include "core/core_globals.h"
 #include "render/overlays.h"
-#include "render/render_state.h"
 
 int konfigpanelekhez_EgerkurzorAtfedesFolottVanE(int n) {
     if (n < 0 || n >= MAX_ATFEDES) return 0;

@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "render/overlays.h"
-#include "render/render_state.h"
 #include "render/texts.h"
 #include "resources/fight_teams.h"
 #include "resources/resource_tables.h"

@@ -15,12 +15,13 @@
 #include <initializer_list>
 
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "core/music.h"
 #include "render/frame.h"
 #include "render/overlays.h"
-#include "render/render_state.h"
 #include "render/texts.h"
 #include "resources/file_layer.h"
+#include "resources/resource_tables.h"
 #include "show/show_state.h"
 
 namespace {

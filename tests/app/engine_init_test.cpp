@@ -12,7 +12,10 @@
 #include "app/engine_init.h"
 #include "core/core_globals.h"
 #include "core/polygon_pool.h"
-#include "render/render_state.h"
+#include "render/immediate_draw.h"
+#include "render/limb_drawer.h"
+#include "render/limb_steps.h"
+#include "render/post_processing.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
 

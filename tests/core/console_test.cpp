@@ -10,7 +10,6 @@
 #include "core/console.h"
 #include "core/frame_clock.h"
 #include "render/frame.h"
-#include "render/render_state.h"
 #include "test_support.h"
 
 TEST(Console, ColourCodesOutsideTableWriteNothing) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model_scene.h"
+#include "render/shadows.h"
+#include "resources/resource_tables.h"
 
 using vxscene::addLimbTriangle;
 using vxscene::addModel;

@@ -14,6 +14,8 @@
 #include "core/core_globals.h"
 #include "model_scene.h"
 #include "render/draw_settings.h"
+#include "resources/model_settings.h"
+#include "resources/resource_tables.h"
 #include "test_support.h"
 
 using vxscene::addLimbTriangle;

@@ -20,7 +20,7 @@
 #include "core/core_globals.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
-#include "render/render_state.h"
+#include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "resources/vertex_upload.h"
 #include "test_support.h"

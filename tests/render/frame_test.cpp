@@ -18,10 +18,14 @@
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "render/frame.h"
-#include "render/render_state.h"
+#include "render/limb_drawer.h"
+#include "render/model_pass.h"
+#include "render/post_processing.h"
+#include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
 #include "world/instances.h"
+#include "world/screen_tint.h"
 #include "world/world_state.h"
 
 namespace {

@@ -17,9 +17,10 @@
 #include <vector>
 
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "render/frame.h"
 #include "render/grass.h"
-#include "render/render_state.h"
+#include "render/terrain_drawer.h"
 #include "resources/resource_tables.h"
 #include "resources/vertex_upload.h"
 #include "test_support.h"

@@ -30,7 +30,7 @@
 #include "core/core_globals.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
-#include "render/render_state.h"
+#include "render/terrain_drawer.h"
 #include "resources/landscape.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"

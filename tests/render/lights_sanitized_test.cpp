@@ -12,7 +12,7 @@
 #include <limits>
 
 #include "render/lights.h"
-#include "render/render_state.h"
+#include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
 #include "world/world_state.h"

@@ -10,10 +10,12 @@
 #include <map>
 #include <vector>
 
-#include "core/core_globals.h"
 #include "app/engine_init.h"
+#include "core/core_globals.h"
+#include "render/frame.h"
+#include "render/immediate_draw.h"
 #include "render/limb_drawer.h"
-#include "render/render_state.h"
+#include "render/model_pass.h"
 #include "resources/resource_tables.h"
 #include "resources/vertex_upload.h"
 #include "test_support.h"

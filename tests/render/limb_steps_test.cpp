@@ -7,9 +7,12 @@
 #include <cmath>
 #include <vector>
 
+#include "core/frame_clock.h"
 #include "model_scene.h"
 #include "render/lights.h"
+#include "render/limb_steps.h"
 #include "render/shadows.h"
+#include "resources/resource_tables.h"
 #include "test_support.h"
 
 using vxscene::addLimbTriangle;

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "model_scene.h"
+#include "render/model_pass.h"
+#include "render/shadows.h"
+#include "resources/resource_tables.h"
 #include "test_support.h"
 
 using vxscene::addLimbTriangle;

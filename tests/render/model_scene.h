@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/core_globals.h"
+#include "render/limb_drawer.h"
 #include "render/limb_steps.h"
 #include "render/model_pass.h"
-#include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "world/world_state.h"
 

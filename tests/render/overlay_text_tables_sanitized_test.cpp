@@ -9,7 +9,6 @@
 #include <string>
 
 #include "render/overlays.h"
-#include "render/render_state.h"
 #include "render/texts.h"
 
 namespace {

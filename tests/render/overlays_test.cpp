@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/frame_clock.h"
 #include "render/overlays.h"
-#include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
 

@@ -6,11 +6,12 @@
 
 #include <cmath>
 
+#include "core/frame_clock.h"
 #include "render/post_processing.h"
-#include "render/render_state.h"
 #include "render/shaders.h"
 #include "resources/model_settings.h"
 #include "resources/resource_tables.h"
+#include "world/screen_tint.h"
 #include "world/world_state.h"
 
 TEST(PostGeometry, FrameQuadMapsTheSquareOntoTheView) {

@@ -17,13 +17,16 @@
 #include <vector>
 
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
+#include "render/model_pass.h"
 #include "render/post_processing.h"
 #include "render/projection.h"
-#include "render/render_state.h"
 #include "render/shaders.h"
+#include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
 #include "test_support.h"
+#include "world/screen_tint.h"
 #include "world/world_state.h"
 
 namespace {

@@ -10,7 +10,6 @@
 
 #include "core/core_globals.h"
 #include "render/projection.h"
-#include "render/render_state.h"
 #include "resources/model_settings.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/core_globals.h"
-#include "render/render_state.h"
 #include "render/shaders.h"
+#include "resources/resource_tables.h"
 #include "test_support.h"
 
 namespace {

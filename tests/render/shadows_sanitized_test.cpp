@@ -13,7 +13,7 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "render/render_state.h"
+#include "render/post_processing.h"
 #include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "resources/shadow_boxes.h"

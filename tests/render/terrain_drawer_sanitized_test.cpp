@@ -12,7 +12,8 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "render/render_state.h"
+#include "core/frame_clock.h"
+#include "render/limb_drawer.h"
 #include "render/terrain_drawer.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"

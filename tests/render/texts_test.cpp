@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "render/render_state.h"
 #include "render/texts.h"
 #include "test_support.h"
 

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "core/core_globals.h"
+#include "render/frame.h"
 #include "render/limb_drawer.h"
-#include "render/render_state.h"
+#include "render/shadows.h"
 #include "render/vertex_buffer_path.h"
 #include "resources/resource_tables.h"
 #include "resources/vertex_upload.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "render/overlays.h"
-#include "render/render_state.h"
+#include "render/texts.h"
 #include "resources/fight_teams.h"
 #include "resources/resource_tables.h"
 #include "show/fight_panel.h"

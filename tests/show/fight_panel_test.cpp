@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "render/frame.h"
 #include "render/overlays.h"
-#include "render/render_state.h"
 #include "resources/fight_teams.h"
 #include "show/fight_panel.h"
 #include "test_support.h"

@@ -32,7 +32,7 @@
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/overlays.h"
-#include "render/render_state.h"
+#include "render/post_processing.h"
 #include "resources/resource_tables.h"
 #include "show/loading_stage.h"
 #include "show/show_recipes.h"

@@ -20,11 +20,11 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "core/music.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/overlays.h"
-#include "render/render_state.h"
 #include "render/texts.h"
 #include "show/show_state.h"
 #include "show/startup_screen.h"

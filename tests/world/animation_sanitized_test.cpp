@@ -10,7 +10,7 @@
 #include <cstring>
 #include <limits>
 
-#include "render/render_state.h"
+#include "core/frame_clock.h"
 #include "resources/animation_frames.h"
 #include "resources/resource_tables.h"
 #include "world/animation.h"

@@ -11,8 +11,9 @@
 
 #include "app/main_loop.h"
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "core/input.h"
-#include "render/render_state.h"
+#include "resources/resource_tables.h"
 #include "test_support.h"
 #include "world/cameras.h"
 #include "world/world_state.h"

@@ -18,7 +18,6 @@
 #include "core/core_globals.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
-#include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
 #include "world/cloth.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/core_globals.h"
-#include "render/render_state.h"
+#include "core/frame_clock.h"
 #include "resources/resource_tables.h"
 #include "world/cameras.h"
 #include "world/instances.h"

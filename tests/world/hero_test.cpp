@@ -11,19 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "app/main_loop.h"
 #include "core/console.h"
 #include "core/core_globals.h"
-#include "app/main_loop.h"
 #include "core/frame_clock.h"
 #include "core/input.h"
-#include "render/render_state.h"
 #include "resources/glm_loader.h"
 #include "resources/landscape.h"
-#include "world/level.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
 #include "world/hero.h"
 #include "world/instances.h"
+#include "world/level.h"
 #include "world/physics.h"
 #include "world/terrain_height.h"
 #include "world/world_state.h"

@@ -16,10 +16,10 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "particle_scene.h"
 #include "render/projection.h"
-#include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
 #include "world/cameras.h"

@@ -22,7 +22,7 @@
 #include "core/polygon_pool.h"
 #include "particle_scene.h"
 #include "render/frame.h"
-#include "render/render_state.h"
+#include "render/limb_drawer.h"
 #include "test_support.h"
 #include "world/particles.h"
 #include "world/world_state.h"

@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "render/frame.h"
-#include "render/render_state.h"
 #include "resources/fight_teams.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"

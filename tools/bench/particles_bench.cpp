@@ -15,9 +15,9 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "render/projection.h"
-#include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "world/particles.h"
 #include "world/world_state.h"

@@ -15,10 +15,10 @@
 #include <ctime>
 #include <string>
 
-#include "core/core_globals.h"
 #include "app/engine_init.h"
+#include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "core/polygon_pool.h"
-#include "render/render_state.h"
 #include "resources/landscape.h"
 #include "resources/resource_tables.h"
 #include "world/instances.h"

@@ -13,10 +13,12 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "cube_model.h"
 #include "render/frame.h"
-#include "render/render_state.h"
+#include "render/model_pass.h"
+#include "render/post_processing.h"
 #include "resources/resource_tables.h"
 
 namespace {

@@ -19,11 +19,12 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "cube_model.h"
 #include "render/frame.h"
-#include "render/render_state.h"
 #include "render/shadows.h"
+#include "render/terrain_drawer.h"
 #include "resources/landscape.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"

@@ -33,7 +33,6 @@
 #include "core/frame_clock.h"
 #include "render/frame.h"
 #include "render/projection.h"
-#include "render/render_state.h"
 #include "show/loading_stage.h"
 #include "show/show_runner.h"
 #include "show/startup_screen.h"

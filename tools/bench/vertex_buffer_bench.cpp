@@ -24,11 +24,11 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
+#include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "render/limb_drawer.h"
 #include "render/limb_steps.h"
-#include "render/render_state.h"
 #include "resources/resource_tables.h"
 #include "resources/vertex_upload.h"
 

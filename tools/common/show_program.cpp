@@ -1,5 +1,5 @@
 // The program's start-up replayed by the tools (show benchmark, show sheet):
-// one copy of the order in which the program opens its window and sets up GL.
+// the program's own start-up steps around a window of the tool's size.
 #include "show_program.h"
 
 #include <GL/glew.h>
@@ -11,14 +11,9 @@
 #include <cstdio>
 #include <string>
 
-#include "core/capabilities.h"
-#include "core/config_file.h"
-#include "core/console.h"
+#include "app/startup.h"
 #include "core/core_globals.h"
-#include "core/display_mode.h"
-#include "app/engine_init.h"
-#include "core/polygon_pool.h"
-#include "render/render_state.h"
+#include "core/frame_clock.h"
 
 bool vxtool_enterRunTree(const char* tool) {
     if (chdir((std::string(VEXEL_DIST) + "/bin").c_str()) == 0) return true;
@@ -30,26 +25,16 @@ void vxtool_openShowWindow(int w, int h, double clockStep, const char* title) {
     vx_useFakeClock(1000.0, clockStep);
     displaydd = XOpenDisplay(nullptr);  // the frame's event pump reads it (no grab)
     if (displaydd) windowdd = DefaultRootWindow(displaydd);
-    ModellekMemoriaElokeszul();
     char mode[32];
     std::snprintf(mode, sizeof mode, "%dx%d:%d", w, h, w > 800 ? 32 : 16);
-    vx_setModeString(mode);
-    RENDERELESPRECIZITAS = w > 800 ? 1024 : 512;
-    Celllathatosag *= 16.0f;
-    KorvonalSzelessegeAlap *= 1.8f;
-    int glutArgc = 0;
-    glutInit(&glutArgc, nullptr);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    vx_life.glutReady = true;
-    vx_readConfig();
+    vx_prepareEngineMemory(mode, w > 800 ? 1024 : 512);
+    vx_initGlutAndConfig();
+    // The program's last display-mode fall-back: a window of its own size.
     glutInitWindowSize(w, h);
     brvoablak = glutCreateWindow(title);
     AblakosMod = 1;
     vx_life.windowOpen = vx_life.glReady = true;
-    vx_readDriverFacts();
-    vx_readScreenSize();
-    vx_initExtensionLibrary();
-    VSync(0);
+    vx_setUpGL();
 }
 
 int vxtool_silenceStdout() {

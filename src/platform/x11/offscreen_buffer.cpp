@@ -6,8 +6,8 @@
 
 #include "core/capabilities.h"
 #include "core/core_globals.h"
+#include "render/model_pass.h"
 #include "render/post_processing.h"
-#include "render/render_state.h"
 
 namespace {
 

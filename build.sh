@@ -14,7 +14,8 @@ packages=(build-essential cmake pkg-config git
           libpng-dev libvorbis-dev libogg-dev libfreetype-dev
           fonts-dejavu-core fonts-dejavu-extra
           libfluidsynth-dev fluid-soundfont-gm
-          libgtest-dev xvfb xauth xdotool)
+          libgtest-dev xvfb xauth xdotool
+          clang-14 libclang-rt-14-dev)
 
 say() { echo "build.sh: $*"; }
 

@@ -14,7 +14,8 @@ packages=(build-essential cmake pkg-config git
           libpng-dev libvorbis-dev libogg-dev libfreetype-dev
           fonts-dejavu-core fonts-dejavu-extra
           libfluidsynth-dev fluid-soundfont-gm
-          libgtest-dev xvfb xauth xdotool)
+          libgtest-dev xvfb xauth xdotool
+          clang-14 libclang-rt-14-dev)
 
 # The Windows leg of the tests: the mingw-w64 cross compiler (posix thread
 # model: the win32 one has no std::thread or std::mutex), zlib for it, and

@@ -2,8 +2,10 @@
 # Checks that the engine's includes run downward only:
 #   app > show > render > world > resources > core, platform beside.
 # Prints every upward include line (and every include of a platform folder
-# from outside it, by path or by a bare name of a platform header), then the folder-pair counts; exits 1 if there is any.
-# A line marked "layer-callback:" in the same line is a named callback route
+# from outside it, by path or by a bare name of a platform header), then the
+# folder-pair counts; exits 1 if there is any.
+# The programs' main files at the top of src/ (main.cpp, remote_main.cpp)
+# stand above every layer. A line marked "layer-callback:" in the same line is a named callback route
 # and is listed apart, not counted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,7 +54,7 @@ while IFS= read -r hit; do
   echo "upward: $hit"
   pairs["$from -> $to"]=$(( ${pairs["$from -> $to"]:-0} + 1 ))
   bad=$((bad + 1))
-done < <(grep -rn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' src --include='*.cpp' --include='*.h' | grep -v '^src/main.cpp:')
+done < <(grep -rn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' src --include='*.cpp' --include='*.h' | grep -v '^src/[a-z_]*main\.cpp:')
 
 for p in "${!pairs[@]}"; do echo "  $p: ${pairs[$p]}"; done | sort
 echo "upward include lines: $bad"
@@ -60,7 +62,7 @@ echo "upward include lines: $bad"
 # Folder cycles: tsort(1) names the folders that lie on a cycle in the graph of
 # all include lines between folders (callback routes included).
 cycles=$(grep -rn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_]*/' src --include='*.cpp' --include='*.h' |
-  grep -v '^src/main.cpp:' |
+  grep -v '^src/[a-z_]*main\.cpp:' |
   sed -n 's|^src/\([a-z_]*\)/[^:]*:[0-9]*:[[:space:]]*#[[:space:]]*include[[:space:]]*"\([a-z_]*\)/.*|\1 \2|p' |
   awk '$1 != $2' | sort -u | tsort 2>&1 >/dev/null |
   sed -n 's/^tsort: \([a-z_]*\)$/\1/p' | sort -u | tr '\n' ' ' || true)

@@ -113,8 +113,8 @@ void vx_setUpGL() {
     VSync(0);
 }
 
-// The start-up sequence; ends in the GLUT main loop.
-int vx_main(int argc, char** argv) {
+// The start-up sequence up to the start-up screen.
+void vx_startEngine(int argc, char** argv) {
     vx_enterOwnFolder();
 
     szincsere(2);
@@ -145,6 +145,12 @@ int vx_main(int argc, char** argv) {
 
     BrvoLoadEngine();
     engineSzovegStubInicializal();
+}
+
+// The program: start-up, the loading stage, then the GLUT main loop, whose
+// script step is the show.
+int vx_main(int argc, char** argv) {
+    vx_startEngine(argc, argv);
     BetoltesSzakasz();
     glutMainLoop();
     return 0;

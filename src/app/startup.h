@@ -7,6 +7,12 @@
 // Body of the program's main(); returns only if the main loop ever ends.
 int vx_main(int argc, char** argv);
 
+// The start-up both programs share: working directory, arguments, display,
+// configuration and display mode, callbacks, engine initialisation and the
+// start-up screen. What follows (the loading stage or the command loop) is
+// the caller's.
+void vx_startEngine(int argc, char** argv);
+
 // Makes the folder of the executable that the link names (the program's
 // own, "/proc/self/exe") the working directory; warns and keeps the
 // directory when that fails.

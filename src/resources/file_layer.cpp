@@ -136,6 +136,32 @@ bool vx_assetName(char (&out)[VX_PATH], const char* name) {
     return true;
 }
 
+// Outside names stay in the run tree's data (see file_layer.h).
+bool vx_nameStaysInData(const char* name) {
+    if (!name) return false;
+    auto sep = [](char c) { return c == '/' || c == '\\'; };
+    if (sep(name[0])) return false;
+    const char* p = name;
+    static const char kData[] = "../DATA/";
+    size_t i = 0;  // stops at the first difference, so never past the name's end
+    while (i + 1 < sizeof kData && (p[i] == kData[i] || (kData[i] == '/' && sep(p[i])))) ++i;
+    if (i + 1 == sizeof kData) p += i;
+    // No ".." part anywhere after the allowed prefix.
+    for (const char* part = p;;) {
+        const char* end = part;
+        while (*end && !sep(*end)) ++end;
+        if (end - part == 2 && part[0] == '.' && part[1] == '.') return false;
+        if (!*end) return true;
+        part = end + 1;
+    }
+}
+
+bool vx_isFolderName(const char* name) {
+    if (!name || !name[0]) return false;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return false;
+    return !std::strpbrk(name, "/\\");
+}
+
 // Bounded prefix + name (see file_layer.h).
 bool vx_joinPath(char (&out)[VX_PATH], const char* prefix, const char* name) {
     int len = snprintf(out, sizeof(out), "%s%s", prefix, name);

@@ -26,6 +26,16 @@ void brvosgets(char* buf, int n, const char* text);
 // characters: such a name is skipped rather than cut to another file's name.
 bool vx_assetName(char (&out)[VX_PATH], const char* name);
 
+// A name from outside the program (the command file) that stays inside the
+// run tree's data: a relative path without any ".." part, or one that starts
+// with "../DATA/" and has no ".." after it ('\' counts as '/'). Absolute
+// paths and names that climb out are refused; null is refused.
+bool vx_nameStaysInData(const char* name);
+
+// A folder name under a data folder (a landscape, a level): not empty, not
+// "." or "..", and no '/' or '\' in it.
+bool vx_isFolderName(const char* name);
+
 // out = prefix + name; false (out empty) when the result would not fit.
 bool vx_joinPath(char (&out)[VX_PATH], const char* prefix, const char* name);
 

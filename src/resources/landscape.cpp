@@ -21,21 +21,15 @@ uint32_t le32(const uint8_t* p) {
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
-// A landscape is one folder name: no separators and no "..", so every map
-// and level is read from inside "../DATA/map/".
-bool isFolderName(const char* name) {
-    if (!name || !name[0]) return false;
-    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return false;
-    return !std::strpbrk(name, "/\\");
-}
-
 }  // namespace
 
 // "../DATA/map/<name>/<file>", bounded; false when the name is not a folder
 // name or the path would not fit.
 bool vx_mapPath(char (&out)[VX_PATH], const char* name, const char* file) {
     out[0] = '\0';
-    if (!isFolderName(name)) return false;
+    // A landscape is one folder name, so every map and level is read from
+    // inside "../DATA/map/".
+    if (!vx_isFolderName(name)) return false;
     int len = std::snprintf(out, sizeof(out), "../DATA/map/%s/%s", name, file);
     if (len < 0 || static_cast<size_t>(len) >= sizeof(out)) {
         out[0] = '\0';

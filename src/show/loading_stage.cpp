@@ -18,6 +18,7 @@
 #include "resources/model_settings.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
+#include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
 #include "show/startup_screen.h"
 #include "world/animation.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr uint32_t MASCOT = 190;
 constexpr unsigned COVER = 20;
 const char* const COVER_PICTURE = "rgba_sotetito.bmp";
 const char* const BAND_PICTURE = "rgba_nepmes.bmp";
@@ -54,49 +54,53 @@ constexpr Action endOfStep() { return {Op::EndOfStep, nullptr, 0, 0, 0, 0}; }
 
 // The 40 load steps in order; each ends with the cover moved and a frame.
 const Action LOAD_STEPS[] = {
-    scale(0.05), model("hos_megy.glm", 201), planarShadow(201), endOfStep(),                 // 1
-    model("hos_terdel.glm", 202), planarShadow(202), endOfStep(),                            // 2
-    model("hfelnez.glm", 203), endOfStep(),                                                  // 3
-    speed(201, 0.03), speed(203, 0.0045), scale(1.0),
-    model("hajo_k.glm", 204), turn(204, 0, 90, 0), endOfStep(),                              // 4
-    model("hajo_k.glm", 205), turn(205, 0, 90, 0), endOfStep(),                              // 5
-    model("hajo_k.glm", 206), turn(206, 0, 90, 0), endOfStep(),                              // 6
-    scale(0.2), model("1szik1.glm", 207), dof(207), endOfStep(),                             // 7
-    model("1szik2.glm", 208), dof(208), turn(208, 0, 180, 0), endOfStep(),                   // 8
-    model("2szik.glm", 99), turn(99, 0, 0, 0), dof(99), endOfStep(),                         // 9
-    scale(0.2), model("3szik.glm", 98), scale(1.0), turn(98, 0, 180, 0), dof(98),
-    texture("1024b.tga"), endOfStep(),                                                       // 10
-    texture("rgba_soveny.bmp"), texture(VX_GREETING_LOGOS[0]), endOfStep(),                  // 11
-    texture(VX_GREETING_LOGOS[1]), endOfStep(),                                              // 12
-    texture(VX_GREETING_LOGOS[2]), endOfStep(),                                              // 13
-    texture(VX_GREETING_LOGOS[3]), endOfStep(),                                              // 14
-    texture(VX_GREETING_LOGOS[4]), endOfStep(),                                              // 15
-    texture(VX_GREETING_LOGOS[5]), endOfStep(),                                              // 16
-    texture("zoldes.tga"), endOfStep(),                                                      // 17
-    texture("ending.tga"), model("futallat.glm", 211), endOfStep(),                          // 18
-    model("felallat.glm", 212), speed(211, 0.019), speed(212, 0.003), planarShadow(211),
-    planarShadow(212), scale(0.15), model("terem.glm", 230), scale(1.0), endOfStep(),        // 19
-    model("kastely.glm", 240), endOfStep(),                                                  // 20
-    scale(0.9), model("kezei.glm", 231), endOfStep(),                                        // 21
-    scale(0.05), model("lebeg.glm", 232), endOfStep(),                                       // 22
-    scale(0.15), model("szalagcs.glm", 233), endOfStep(),                                    // 23
-    model("szalag.glm", 234), endOfStep(),                                                   // 24
-    scale(1.8), model("elilyen.glm", 235), endOfStep(),                                      // 25
-    scale(0.06), model("csiporetett.glm", 213), endOfStep(),                                 // 26
-    model("fegyemel.glm", 214), endOfStep(),                                                 // 27
-    model("hadonaszik.glm", 220), scale(0.1), endOfStep(),                                   // 28
-    model("hadonaszik.glm", 221), scale(0.13), endOfStep(),                                  // 29
-    model("hadonaszik.glm", 222), endOfStep(),                                               // 30
-    scale(0.06), texture(VX_CREDIT_IMAGES[0]), endOfStep(),                                  // 31
-    texture(VX_CREDIT_IMAGES[3]), endOfStep(),                                               // 32
-    texture("rgba_fin.bmp"), endOfStep(),                                                    // 33
-    texture(VX_CREDIT_IMAGES[5]), endOfStep(),                                               // 34
-    texture("rgba_titl.bmp"), endOfStep(),                                                   // 35
-    texture(VX_CREDIT_IMAGES[1]), endOfStep(),                                               // 36
-    texture(VX_CREDIT_IMAGES[2]), endOfStep(),                                               // 37
-    texture(VX_CREDIT_IMAGES[4]), endOfStep(),                                               // 38
-    model("hadonaszika.glm", 217), endOfStep(),                                              // 39
-    model("szalag.glm", 216), scale(1.0), endOfStep(),                                       // 40
+    scale(0.05), model("hos_megy.glm", VX_MODEL_HERO_WALKING), planarShadow(VX_MODEL_HERO_WALKING), endOfStep(),  // 1
+    model("hos_terdel.glm", VX_MODEL_HERO_KNEELING), planarShadow(VX_MODEL_HERO_KNEELING), endOfStep(),  // 2
+    model("hfelnez.glm", VX_MODEL_HERO_LOOKING_UP), endOfStep(),  // 3
+    speed(VX_MODEL_HERO_WALKING, 0.03), speed(VX_MODEL_HERO_LOOKING_UP, 0.0045), scale(1.0),
+    model("hajo_k.glm", VX_MODEL_SHIP_LEFT), turn(VX_MODEL_SHIP_LEFT, 0, 90, 0), endOfStep(),  // 4
+    model("hajo_k.glm", VX_MODEL_SHIP_LEAD), turn(VX_MODEL_SHIP_LEAD, 0, 90, 0), endOfStep(),  // 5
+    model("hajo_k.glm", VX_MODEL_SHIP_RIGHT), turn(VX_MODEL_SHIP_RIGHT, 0, 90, 0), endOfStep(),  // 6
+    scale(0.2), model("1szik1.glm", VX_MODEL_ROCK_MAIN_SPIRE), dof(VX_MODEL_ROCK_MAIN_SPIRE), endOfStep(),  // 7
+    model("1szik2.glm", VX_MODEL_ROCK_LONE_SPIRE), dof(VX_MODEL_ROCK_LONE_SPIRE),
+    turn(VX_MODEL_ROCK_LONE_SPIRE, 0, 180, 0), endOfStep(),  // 8
+    model("2szik.glm", VX_MODEL_ROCK_RUBBLE), turn(VX_MODEL_ROCK_RUBBLE, 0, 0, 0), dof(VX_MODEL_ROCK_RUBBLE),
+    endOfStep(),  // 9
+    scale(0.2), model("3szik.glm", VX_MODEL_ROCK_NEEDLE), scale(1.0), turn(VX_MODEL_ROCK_NEEDLE, 0, 180, 0),
+    dof(VX_MODEL_ROCK_NEEDLE), texture("1024b.tga"), endOfStep(),  // 10
+    texture("rgba_soveny.bmp"), texture(VX_GREETING_LOGOS[0]), endOfStep(),  // 11
+    texture(VX_GREETING_LOGOS[1]), endOfStep(),  // 12
+    texture(VX_GREETING_LOGOS[2]), endOfStep(),  // 13
+    texture(VX_GREETING_LOGOS[3]), endOfStep(),  // 14
+    texture(VX_GREETING_LOGOS[4]), endOfStep(),  // 15
+    texture(VX_GREETING_LOGOS[5]), endOfStep(),  // 16
+    texture("zoldes.tga"), endOfStep(),  // 17
+    texture("ending.tga"), model("futallat.glm", VX_MODEL_ANIMAL_RUNNING), endOfStep(),  // 18
+    model("felallat.glm", VX_MODEL_ANIMAL_STANDING), speed(VX_MODEL_ANIMAL_RUNNING, 0.019),
+    speed(VX_MODEL_ANIMAL_STANDING, 0.003), planarShadow(VX_MODEL_ANIMAL_RUNNING),
+    planarShadow(VX_MODEL_ANIMAL_STANDING), scale(0.15), model("terem.glm", VX_MODEL_HALL), scale(1.0),
+    endOfStep(),  // 19
+    model("kastely.glm", VX_MODEL_CASTLE), endOfStep(),  // 20
+    scale(0.9), model("kezei.glm", VX_MODEL_HANDS), endOfStep(),  // 21
+    scale(0.05), model("lebeg.glm", VX_MODEL_FLOATER), endOfStep(),  // 22
+    scale(0.15), model("szalagcs.glm", VX_MODEL_RIBBON_TWISTED), endOfStep(),  // 23
+    model("szalag.glm", VX_MODEL_RIBBON_WAVING), endOfStep(),  // 24
+    scale(1.8), model("elilyen.glm", VX_MODEL_FIGURE_BELOW), endOfStep(),  // 25
+    scale(0.06), model("csiporetett.glm", VX_MODEL_DECKHAND_HANGING), endOfStep(),  // 26
+    model("fegyemel.glm", VX_MODEL_DECKHAND_SPEAR), endOfStep(),  // 27
+    model("hadonaszik.glm", VX_MODEL_GREETER_SMALL), scale(0.1), endOfStep(),  // 28
+    model("hadonaszik.glm", VX_MODEL_GREETER_MIDDLE), scale(0.13), endOfStep(),  // 29
+    model("hadonaszik.glm", VX_MODEL_GREETER_LARGE), endOfStep(),  // 30
+    scale(0.06), texture(VX_CREDIT_IMAGES[0]), endOfStep(),  // 31
+    texture(VX_CREDIT_IMAGES[3]), endOfStep(),  // 32
+    texture("rgba_fin.bmp"), endOfStep(),  // 33
+    texture(VX_CREDIT_IMAGES[5]), endOfStep(),  // 34
+    texture("rgba_titl.bmp"), endOfStep(),  // 35
+    texture(VX_CREDIT_IMAGES[1]), endOfStep(),  // 36
+    texture(VX_CREDIT_IMAGES[2]), endOfStep(),  // 37
+    texture(VX_CREDIT_IMAGES[4]), endOfStep(),  // 38
+    model("hadonaszika.glm", VX_MODEL_GREETER_NEAR), endOfStep(),  // 39
+    model("szalag.glm", VX_MODEL_RIBBON_UNUSED), scale(1.0), endOfStep(),  // 40
 };
 
 void apply(const Action& a) {
@@ -138,7 +142,7 @@ void showLoadingScreen() {
 void clearLoadingScreen() {
     for (unsigned n = 2; n <= 13; ++n) AtfedesTorol(n);
     for (unsigned n : {COVER, 30u, 31u, 32u}) AtfedesTorol(n);
-    Modelllatszik(MASCOT, false);
+    Modelllatszik(VX_MODEL_MASCOT, false);
 }
 
 // Two smoke columns beside map cell (64, 64), blown along x by their own wind.
@@ -165,8 +169,8 @@ void BetoltesSzakasz() {
     BrvoMindentRenderel();
 
     Kamerahelye(0.0f, 3.0f, -20.0f);
-    ModellBetolt("nyuf.glm", MASCOT);  // at the load scale in force
-    AnimacioSebessege(MASCOT, 0.3f);
+    ModellBetolt("nyuf.glm", VX_MODEL_MASCOT);  // at the load scale in force
+    AnimacioSebessege(VX_MODEL_MASCOT, 0.3f);
     showLoadingScreen();
     BrvoMindentRenderel();
     HangfileLejatszik("betoltz.mp3", 1, true);

@@ -7,6 +7,7 @@
 
 #include "render/overlays.h"
 #include "resources/resource_tables.h"
+#include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
@@ -50,10 +51,10 @@ static_assert(litCells(VX_TITLE_BITMAP) == VX_TITLE_LIT, "the title bitmap light
 
 void vx_walkerToStart(ShowState& s) {
     const float x = static_cast<float>(s.X64), z = static_cast<float>(s.Z64);
-    Modellelhelyez(201, x, TalajMagassagaY(x, z), z);
-    const tagVEKTOR w = vx_pos(201);
+    Modellelhelyez(VX_MODEL_HERO_WALKING, x, TalajMagassagaY(x, z), z);
+    const tagVEKTOR w = vx_pos(VX_MODEL_HERO_WALKING);
     vx_cut({w.x, w.y + 1.0f, w.z + 100.0f}, w, 0.9f);
-    vx_show(201);
+    vx_show(VX_MODEL_HERO_WALKING);
 }
 
 // ---- segment 1: the walker and credit images 1 and 2 ---------------------------------
@@ -68,14 +69,14 @@ void vx_segment01SetUp(ShowState& s) {
 void vx_segment01Frame(ShowState& s) {
     vx_creditCompensate();
     if (vx_showTime(s) > 9.0) {
-        ModellLoopolhatLetilt[201] = 1;
+        ModellLoopolhatLetilt[VX_MODEL_HERO_WALKING] = 1;
         vx_fadeToBlack(30, 0.3f);
         vx_fadeToWhite(31, 0.3f);
     } else if (vx_showTime(s) > 6.0) {
         vx_fadeToWhite(30, 0.3f);
     }
     vx_walkOnGround(-1.0f);
-    const tagVEKTOR w = vx_pos(201);
+    const tagVEKTOR w = vx_pos(VX_MODEL_HERO_WALKING);
     vx_glide({w.x, w.y + 1.0f, w.z + 10.0f}, w, 0.061f, 0.9f);
 }
 
@@ -83,11 +84,11 @@ void vx_segment01Frame(ShowState& s) {
 
 void vx_segment02SetUp(ShowState&) {
     vx_fadeToBlack(30, 0.3f);
-    vx_hide(201);
-    vx_show(202);
-    ModellLoopolhatLetilt[202] = 1;
-    const tagVEKTOR w = vx_pos(201);
-    Modellelhelyez(202, w.x, w.y, w.z);
+    vx_hide(VX_MODEL_HERO_WALKING);
+    vx_show(VX_MODEL_HERO_KNEELING);
+    ModellLoopolhatLetilt[VX_MODEL_HERO_KNEELING] = 1;
+    const tagVEKTOR w = vx_pos(VX_MODEL_HERO_WALKING);
+    Modellelhelyez(VX_MODEL_HERO_KNEELING, w.x, w.y, w.z);
 }
 
 // The camera follows the hidden walker on, past the kneeling hero.
@@ -95,9 +96,9 @@ void vx_segment02Frame(ShowState& s) {
     vx_creditCompensate();
     vx_fadeToBlack(30, 0.3f);
     if (vx_showTime(s) > 12.0) vx_fadeToBlack(31, 0.3f);
-    ModellLoopolhatLetilt[201] = 1;
+    ModellLoopolhatLetilt[VX_MODEL_HERO_WALKING] = 1;
     vx_walkOnGround(-1.0f);
-    const tagVEKTOR w = vx_pos(201);
+    const tagVEKTOR w = vx_pos(VX_MODEL_HERO_WALKING);
     vx_glide({w.x, w.y + 1.0f, w.z + 10.0f}, w, 0.068f, 0.9f);
 }
 
@@ -106,15 +107,15 @@ void vx_segment02Frame(ShowState& s) {
 void vx_segment03SetUp(ShowState&) {
     vx_fadeToBlack(31, 0.3f);
     KameraVektorokTorol();
-    const tagVEKTOR k = vx_pos(202);
-    Modellelhelyez(201, k.x, TalajMagassagaY(k.x, k.z), k.z);
-    const tagVEKTOR w = vx_pos(201);
+    const tagVEKTOR k = vx_pos(VX_MODEL_HERO_KNEELING);
+    Modellelhelyez(VX_MODEL_HERO_WALKING, k.x, TalajMagassagaY(k.x, k.z), k.z);
+    const tagVEKTOR w = vx_pos(VX_MODEL_HERO_WALKING);
     vx_cut({w.x, w.y + 2.0f, w.z - 4.0f}, {w.x, w.y + 2.0f, w.z}, 0.9f);
 }
 
 void vx_segment03Frame(ShowState&) {
     vx_creditCompensate();
-    const tagVEKTOR w = vx_pos(201);
+    const tagVEKTOR w = vx_pos(VX_MODEL_HERO_WALKING);
     vx_glide({w.x, w.y + 2.0f, w.z - 1.0f}, {w.x, w.y + 2.2f, w.z}, 0.018f, 0.9f);
 }
 
@@ -125,16 +126,16 @@ void vx_segment04SetUp(ShowState& s) {
     AtfedesTorol(31);
     KameraVektorokTorol();
     // The ground height is the one at the kneeling hero, not 10 further on.
-    const tagVEKTOR k = vx_pos(202);
-    Modellelhelyez(201, k.x, TalajMagassagaY(k.x, k.z), k.z + 10.0f);
-    const tagVEKTOR w = vx_pos(201);
+    const tagVEKTOR k = vx_pos(VX_MODEL_HERO_KNEELING);
+    Modellelhelyez(VX_MODEL_HERO_WALKING, k.x, TalajMagassagaY(k.x, k.z), k.z + 10.0f);
+    const tagVEKTOR w = vx_pos(VX_MODEL_HERO_WALKING);
     s.opening.zs = w.z;
     vx_cut({w.x, w.y + 5.0f, s.opening.zs - 5.0f}, {w.x, w.y, s.opening.zs - 15.0f}, 0.9f);
 }
 
 void vx_segment04Frame(ShowState& s) {
     vx_walkOnGround(-1.0f);
-    const tagVEKTOR w = vx_pos(201);
+    const tagVEKTOR w = vx_pos(VX_MODEL_HERO_WALKING);
     vx_glide({w.x, w.y + 5.0f, w.z - 5.0f}, {w.x, w.y, s.opening.zs - 35.0f}, 0.12f, 0.9f);
 }
 
@@ -146,7 +147,7 @@ void vx_segment05SetUp(ShowState& s) {
     AtfedesCsinal(30, -0.1f, 0.1f, 1.2f, 1.2f, "rgba_titl.bmp", 0, 0, 0, 1.0f, 2);
     ReszecskeTorol(1);
     ReszecskeTorol(2);
-    const tagVEKTOR w = vx_pos(201);
+    const tagVEKTOR w = vx_pos(VX_MODEL_HERO_WALKING);
     const double x0 = w.x + 6.5, y0 = w.y, z0 = w.z - 10.0;
     s.opening.titleEmitters = 0;
     for (int r = 0; r < VX_TITLE_ROWS; ++r)
@@ -171,9 +172,9 @@ void vx_segment05Frame(ShowState& s) {
     renderelessziner = 0.9f + vx_randomTenths(30);
     renderelesszineg = renderelesszineb = 0.9f;
     renderelesszinevalt = 1.0f;
-    vx_hide(202);
+    vx_hide(VX_MODEL_HERO_KNEELING);
     vx_walkOnGround(0.2f);
-    const tagVEKTOR w = vx_pos(201);
+    const tagVEKTOR w = vx_pos(VX_MODEL_HERO_WALKING);
     KameraIdeUsztat(w.x, w.y + 5.0f, w.z - 5.0f, w.x, w.y, s.opening.zs - 28.0f, 0.12f, 0.9f);
     if (vx_showTime(s) > 27.0) {
         // New flames are born at the world origin; those in flight burn out.

@@ -9,6 +9,7 @@
 #include "render/post_processing.h"
 #include "resources/model_settings.h"
 #include "resources/resource_tables.h"
+#include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
@@ -22,16 +23,15 @@
 
 namespace {
 
-// Ships, the running animal and the rock the stretch keeps coming back to.
-constexpr uint32_t kShipLeft = 204, kShipLead = 205, kShipRight = 206;
-constexpr uint32_t kRunner = 211, kStander = 212, kRock = 99, kDust = 1;
+// The running animal's dust.
+constexpr uint32_t kDust = 1;
 
 // World x of map column i and world z of map row j.
 float X(uint32_t i) { return static_cast<float>(KonvertMapBolKordinataBaX(i)); }
 float Z(uint32_t j) { return static_cast<float>(KonvertMapBolKordinataBaY(j)); }
 
 void hideShips() {
-    for (uint32_t m = kShipLeft; m <= kShipRight; ++m) vx_hide(m);
+    for (uint32_t m = VX_MODEL_SHIPS_FIRST; m <= VX_MODEL_SHIPS_LAST; ++m) vx_hide(m);
 }
 
 // Shows model m standing on cell (i, j).
@@ -48,30 +48,30 @@ void showTurned(uint32_t m, float yaw) {
 
 // Rock 99 hidden, shown and stood on cell (64, 64) again.
 void rockAgain() {
-    vx_hide(kRock);
-    standOn(kRock, 64, 64);
+    vx_hide(VX_MODEL_ROCK_RUBBLE);
+    standOn(VX_MODEL_ROCK_RUBBLE, 64, 64);
 }
 
 // The three ships 30 above cell (i, j): a V pointing towards +x, 205 leading.
 void shipFormation(int i, int j) {
-    for (uint32_t m = kShipLeft; m <= kShipRight; ++m) standOn(m, i, j);
-    const tagVEKTOR c = vx_pos(kShipLead);
-    Modellelhelyez(kShipLeft, c.x - 10.0f, c.y + 30.0f, c.z - 10.0f);
-    Modellelhelyez(kShipRight, c.x - 10.0f, c.y + 30.0f, c.z + 10.0f);
-    Modellelhelyez(kShipLead, c.x, c.y + 30.0f, c.z);
-    for (uint32_t m = kShipLeft; m <= kShipRight; ++m) ModellIve(m, 0.0f, 0.0f, 0.0f);
+    for (uint32_t m = VX_MODEL_SHIPS_FIRST; m <= VX_MODEL_SHIPS_LAST; ++m) standOn(m, i, j);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
+    Modellelhelyez(VX_MODEL_SHIP_LEFT, c.x - 10.0f, c.y + 30.0f, c.z - 10.0f);
+    Modellelhelyez(VX_MODEL_SHIP_RIGHT, c.x - 10.0f, c.y + 30.0f, c.z + 10.0f);
+    Modellelhelyez(VX_MODEL_SHIP_LEAD, c.x, c.y + 30.0f, c.z);
+    for (uint32_t m = VX_MODEL_SHIPS_FIRST; m <= VX_MODEL_SHIPS_LAST; ++m) ModellIve(m, 0.0f, 0.0f, 0.0f);
 }
 
 // One frame of the formation's flight: f units per second towards +x, the
 // left ship rising and the lead sinking by 0.1 per second.
 void shipFlight(float f) {
     const float dx = vx_perSecond(f), dy = vx_perSecond(0.1f);
-    tagVEKTOR p = vx_pos(kShipLeft);
-    Modellelhelyez(kShipLeft, p.x + dx, p.y + dy, p.z);
-    p = vx_pos(kShipLead);
-    Modellelhelyez(kShipLead, p.x + dx, p.y - dy, p.z);
-    p = vx_pos(kShipRight);
-    Modellelhelyez(kShipRight, p.x + dx, p.y, p.z);
+    tagVEKTOR p = vx_pos(VX_MODEL_SHIP_LEFT);
+    Modellelhelyez(VX_MODEL_SHIP_LEFT, p.x + dx, p.y + dy, p.z);
+    p = vx_pos(VX_MODEL_SHIP_LEAD);
+    Modellelhelyez(VX_MODEL_SHIP_LEAD, p.x + dx, p.y - dy, p.z);
+    p = vx_pos(VX_MODEL_SHIP_RIGHT);
+    Modellelhelyez(VX_MODEL_SHIP_RIGHT, p.x + dx, p.y, p.z);
 }
 
 // A ship flies along -z at 6 per second, 30 above the ground under it.
@@ -83,27 +83,27 @@ void shipOverGround(uint32_t m) {
 }
 
 void dustFollows() {
-    const tagVEKTOR a = vx_pos(kRunner);
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_RUNNING);
     ReszecskeElhelyez(kDust, a.x, a.y + 0.2f, a.z);
 }
 
 // The running animal shown on cell (i, j), facing its run towards +z.
 void runningAnimal(int i, int j) {
-    standOn(kRunner, i, j);
-    ModellIve(kRunner, 0.0f, 180.0f, 0.0f);
+    standOn(VX_MODEL_ANIMAL_RUNNING, i, j);
+    ModellIve(VX_MODEL_ANIMAL_RUNNING, 0.0f, 180.0f, 0.0f);
 }
 
 // One frame of its run: 6 per second towards +z at constant height, the dust behind.
 void animalRuns() {
-    const tagVEKTOR a = vx_pos(kRunner);
-    Modellelhelyez(kRunner, a.x, a.y, a.z + vx_perSecond(6.0f));
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_RUNNING);
+    Modellelhelyez(VX_MODEL_ANIMAL_RUNNING, a.x, a.y, a.z + vx_perSecond(6.0f));
     dustFollows();
 }
 
 // The previous animal shots end: both animals hidden, the dust off.
 void animalsAway() {
-    vx_hide(kStander);
-    vx_hide(kRunner);
+    vx_hide(VX_MODEL_ANIMAL_STANDING);
+    vx_hide(VX_MODEL_ANIMAL_RUNNING);
     ReszecskeKikapcsolENGINELVL(kDust);
 }
 
@@ -111,14 +111,14 @@ void animalsAway() {
 // below the left ship's height.
 void hungCameraStart(ShowState& st, const tagVEKTOR& lookOffset) {
     st.s06.v = vx_perSecond(1.0f);
-    const tagVEKTOR c = vx_pos(kShipLead), l = vx_pos(kShipLeft);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD), l = vx_pos(VX_MODEL_SHIP_LEFT);
     vx_cut({c.x + 10.0f, l.y + 1.0f - st.s06.v, c.z + 8.0f},
            {c.x + lookOffset.x, c.y + lookOffset.y, c.z + lookOffset.z}, 0.7f);
 }
 
 // A figure hangs below the lead ship, `drop` under it and 4 ahead.
 void hangBelowLead(uint32_t m, float drop) {
-    const tagVEKTOR c = vx_pos(kShipLead);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
     Modellelhelyez(m, c.x + 4.0f, c.y - drop, c.z);
 }
 
@@ -127,7 +127,8 @@ void hangBelowLead(uint32_t m, float drop) {
 void pipPass(ShowState& st, vxPipPass inner, vxPipPass main) {
     st.s06.s += vx_perSecond(0.01f);
     const float s = st.s06.s;
-    const tagVEKTOR f = vx_pos(213), lead = vx_pos(kShipLead), k = vx_pos(202);
+    const tagVEKTOR f = vx_pos(VX_MODEL_DECKHAND_HANGING), lead = vx_pos(VX_MODEL_SHIP_LEAD),
+                    k = vx_pos(VX_MODEL_HERO_KNEELING);
     const vxShot innerShot = {{f.x + 2.0f - 2.0f * s, f.y + 3.0f, lead.z + 1.0f},
                               {f.x, f.y + 3.3f, f.z - 0.2f}, 0.7f};
     const vxShot mainShot = {{k.x - 0.3f, k.y + 3.2f, k.z - 0.7f - s}, {k.x - 0.3f, k.y + 3.0f, k.z}, 0.9f};
@@ -144,19 +145,19 @@ void pipPass(ShowState& st, vxPipPass inner, vxPipPass main) {
 void vx_segment06SetUp(ShowState& s) {
     ygravitacio = -0.3f;
     renderelessziner = renderelesszineg = renderelesszineb = 1.0f;
-    vx_hide(202);
+    vx_hide(VX_MODEL_HERO_KNEELING);
     for (s.i = 1; s.i <= 383; ++s.i) ReszecskeTorol(s.i);
     AtfedesTorol(30);
 
-    vx_show(203);
-    vx_show(kShipLeft);
+    vx_show(VX_MODEL_HERO_LOOKING_UP);
+    vx_show(VX_MODEL_SHIP_LEFT);
     const float x64 = static_cast<float>(s.X64), z64 = static_cast<float>(s.Z64);
-    Modellelhelyez(203, x64, TalajMagassagaY(x64, z64), z64);
-    Modellelhelyez(kShipLeft, x64, TalajMagassagaY(x64, Z(94)), z64 + 60.0f);
-    ModellDofParam(kShipLeft, true, 1, 1);
+    Modellelhelyez(VX_MODEL_HERO_LOOKING_UP, x64, TalajMagassagaY(x64, z64), z64);
+    Modellelhelyez(VX_MODEL_SHIP_LEFT, x64, TalajMagassagaY(x64, Z(94)), z64 + 60.0f);
+    ModellDofParam(VX_MODEL_SHIP_LEFT, true, 1, 1);
 
     KameraVektorokTorol();
-    const tagVEKTOR h = vx_pos(203);
+    const tagVEKTOR h = vx_pos(VX_MODEL_HERO_LOOKING_UP);
     vx_cut({h.x, h.y + 1.0f, h.z - 2.0f}, {h.x, h.y + 2.0f, h.z}, 0.9f);
     KameraVektorokTorol();
 
@@ -166,39 +167,39 @@ void vx_segment06SetUp(ShowState& s) {
 
 void vx_segment06Frame(ShowState& s) {
     vx_creditCompensate();
-    shipOverGround(kShipLeft);
+    shipOverGround(VX_MODEL_SHIP_LEFT);
     if (vx_showTime(s) < 33.0) vx_fadeToWhite(30, 0.3f);
     if (vx_showTime(s) > 35.0 && vx_showTime(s) < 39.0) {
         vx_fadeToBlack(30, 0.3f);
         vx_fadeToWhite(31, 0.3f);
     }
     if (vx_showTime(s) > 39.0) vx_fadeToBlack(31, 0.3f);
-    vx_show(kShipLeft);
-    const tagVEKTOR h = vx_pos(203);
+    vx_show(VX_MODEL_SHIP_LEFT);
+    const tagVEKTOR h = vx_pos(VX_MODEL_HERO_LOOKING_UP);
     vx_glide({h.x, h.y + 1.8f, h.z - 1.0f}, {h.x, h.y + 4.8f, h.z}, 0.01f, 0.9f);
 }
 
 // ---- segment 7: three ships abreast above rock 207, the camera shaking ---------------
 
 void vx_segment07SetUp(ShowState&) {
-    vx_hide(201);
-    vx_hide(202);
-    vx_hide(203);
-    ModellDofParam(kShipLeft, false, 0, 0);
+    vx_hide(VX_MODEL_HERO_WALKING);
+    vx_hide(VX_MODEL_HERO_KNEELING);
+    vx_hide(VX_MODEL_HERO_LOOKING_UP);
+    ModellDofParam(VX_MODEL_SHIP_LEFT, false, 0, 0);
     AtfedesTorol(30);
     AtfedesTorol(31);
-    for (uint32_t m = kShipLeft; m <= kShipRight; ++m) vx_show(m);
-    standOn(207, 64, 64);
-    const tagVEKTOR r = vx_pos(207);
-    Modellelhelyez(kShipLeft, r.x - 10.0f, r.y + 30.0f, r.z);
-    Modellelhelyez(kShipLead, r.x, r.y + 30.0f, r.z);
-    Modellelhelyez(kShipRight, r.x + 10.0f, r.y + 30.0f, r.z);
+    for (uint32_t m = VX_MODEL_SHIPS_FIRST; m <= VX_MODEL_SHIPS_LAST; ++m) vx_show(m);
+    standOn(VX_MODEL_ROCK_MAIN_SPIRE, 64, 64);
+    const tagVEKTOR r = vx_pos(VX_MODEL_ROCK_MAIN_SPIRE);
+    Modellelhelyez(VX_MODEL_SHIP_LEFT, r.x - 10.0f, r.y + 30.0f, r.z);
+    Modellelhelyez(VX_MODEL_SHIP_LEAD, r.x, r.y + 30.0f, r.z);
+    Modellelhelyez(VX_MODEL_SHIP_RIGHT, r.x + 10.0f, r.y + 30.0f, r.z);
     // The outer ships may blur, the lead stays sharp.
-    ModellDofParam(kShipLeft, true, 1, 1);
-    ModellDofParam(kShipLead, false, 0, 0);
-    ModellDofParam(kShipRight, true, 1, 1);
+    ModellDofParam(VX_MODEL_SHIP_LEFT, true, 1, 1);
+    ModellDofParam(VX_MODEL_SHIP_LEAD, false, 0, 0);
+    ModellDofParam(VX_MODEL_SHIP_RIGHT, true, 1, 1);
     KameraVektorokTorol();
-    const tagVEKTOR c = vx_pos(kShipLead);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
     vx_cut({c.x, c.y - 10.0f, c.z - 35.0f}, c, 0.9f);
     KameraVektorokTorol();
 }
@@ -206,11 +207,11 @@ void vx_segment07SetUp(ShowState&) {
 // The lead sinks and falls behind; the look-at target jumps every frame among
 // ten values 5.0 .. 4.1 left of it, which the glide turns into a shake.
 void vx_segment07Frame(ShowState& s) {
-    shipOverGround(kShipLeft);
-    shipOverGround(kShipRight);
-    tagVEKTOR c = vx_pos(kShipLead);
-    Modellelhelyez(kShipLead, c.x, c.y - vx_perSecond(1.0f), c.z - vx_perSecond(5.0f));
-    c = vx_pos(kShipLead);
+    shipOverGround(VX_MODEL_SHIP_LEFT);
+    shipOverGround(VX_MODEL_SHIP_RIGHT);
+    tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
+    Modellelhelyez(VX_MODEL_SHIP_LEAD, c.x, c.y - vx_perSecond(1.0f), c.z - vx_perSecond(5.0f));
+    c = vx_pos(VX_MODEL_SHIP_LEAD);
     const tagVEKTOR look = {c.x - 5.0f + vx_randomTenths(10), c.y, c.z};
     if (vx_showTime(s) < 50.0)
         vx_glide({c.x, c.y - 5.0f, c.z - 25.0f}, look, 0.04f, 0.9f);
@@ -222,12 +223,12 @@ void vx_segment07Frame(ShowState& s) {
 
 // The camera heights are world heights, not heights above the ground.
 void vx_segment08SetUp(ShowState&) {
-    for (uint32_t m = kShipLeft; m <= kShipRight; ++m) {
+    for (uint32_t m = VX_MODEL_SHIPS_FIRST; m <= VX_MODEL_SHIPS_LAST; ++m) {
         vx_hide(m);
         ModellDofParam(m, false, 0, 0);
     }
     KameraVektorokTorol();
-    standOn(kRock, 64, 64);
+    standOn(VX_MODEL_ROCK_RUBBLE, 64, 64);
     vx_cut({X(60), 1.8f, Z(80)}, {X(61), 1.1f, Z(84)}, 0.7f);
 }
 
@@ -238,50 +239,50 @@ void vx_segment08Frame(ShowState&) { vx_glide({X(60), 2.0f, Z(80)}, {X(61), 3.0f
 void vx_segment09SetUp(ShowState&) {
     rockAgain();
     KameraVektorokTorol();
-    for (uint32_t m = kShipLeft; m <= kShipRight; ++m) standOn(m, 40, 70);
-    const tagVEKTOR c = vx_pos(kShipLead);
-    Modellelhelyez(kShipLeft, c.x - 10.0f, c.y + 30.0f, c.z);
-    Modellelhelyez(kShipRight, c.x + 10.0f, c.y + 30.0f, c.z);
-    Modellelhelyez(kShipLead, c.x, c.y + 30.0f, c.z);
-    for (uint32_t m = kShipLeft; m <= kShipRight; ++m) ModellIve(m, 0.0f, 45.0f, 0.0f);
-    vx_cut({X(62), 2.0f, Z(90)}, vx_pos(kShipLead), 0.7f);
+    for (uint32_t m = VX_MODEL_SHIPS_FIRST; m <= VX_MODEL_SHIPS_LAST; ++m) standOn(m, 40, 70);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
+    Modellelhelyez(VX_MODEL_SHIP_LEFT, c.x - 10.0f, c.y + 30.0f, c.z);
+    Modellelhelyez(VX_MODEL_SHIP_RIGHT, c.x + 10.0f, c.y + 30.0f, c.z);
+    Modellelhelyez(VX_MODEL_SHIP_LEAD, c.x, c.y + 30.0f, c.z);
+    for (uint32_t m = VX_MODEL_SHIPS_FIRST; m <= VX_MODEL_SHIPS_LAST; ++m) ModellIve(m, 0.0f, 45.0f, 0.0f);
+    vx_cut({X(62), 2.0f, Z(90)}, vx_pos(VX_MODEL_SHIP_LEAD), 0.7f);
 }
 
-void vx_segment09Frame(ShowState&) { vx_glide({X(50), 2.0f, Z(92)}, vx_pos(kShipLead), 0.028f, 0.7f); }
+void vx_segment09Frame(ShowState&) { vx_glide({X(50), 2.0f, Z(92)}, vx_pos(VX_MODEL_SHIP_LEAD), 0.028f, 0.7f); }
 
 // ---- segment 10: the standing animal ----------------------------------------------
 
 // Its animation stops at its last key frame instead of looping.
 void vx_segment10SetUp(ShowState&) {
     hideShips();
-    ModellLoopolhatLetilt[kStander] = 1;
-    standOn(kStander, 64, 80);
+    ModellLoopolhatLetilt[VX_MODEL_ANIMAL_STANDING] = 1;
+    standOn(VX_MODEL_ANIMAL_STANDING, 64, 80);
     rockAgain();
     KameraVektorokTorol();
-    const tagVEKTOR a = vx_pos(kStander);
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_STANDING);
     vx_cut({X(66), 2.0f, Z(81)}, {a.x, a.y + 3.0f, a.z}, 0.7f);
 }
 
 void vx_segment10Frame(ShowState&) {
-    const tagVEKTOR a = vx_pos(kStander);
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_STANDING);
     vx_glide({X(67), 2.0f, Z(82)}, {a.x, a.y + 1.0f, a.z}, 0.01f, 0.7f);
 }
 
 // ---- segment 11: the formation flies over cell (67, 73) ------------------------------
 
 void vx_segment11SetUp(ShowState&) {
-    vx_hide(kStander);
+    vx_hide(VX_MODEL_ANIMAL_STANDING);
     rockAgain();
     KameraVektorokTorol();
     shipFormation(67, 73);
-    const tagVEKTOR c = vx_pos(kShipLead);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
     vx_cut({c.x, c.y, c.z - 30.0f}, c, 0.7f);
 }
 
 void vx_segment11Frame(ShowState&) {
     shipFlight(6.0f);
-    const tagVEKTOR c = vx_pos(kShipLead);
-    vx_glide({c.x, vx_pos(kShipLeft).y - 8.0f, c.z - 30.0f}, c, 0.07f, 0.7f);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
+    vx_glide({c.x, vx_pos(VX_MODEL_SHIP_LEFT).y - 8.0f, c.z - 30.0f}, c, 0.07f, 0.7f);
 }
 
 // ---- segment 12: the running animal and its dust, the camera rolled -----------------
@@ -291,7 +292,7 @@ void vx_segment12SetUp(ShowState&) {
     runningAnimal(64, 87);
     rockAgain();
     KameraVektorokTorol();
-    const tagVEKTOR a = vx_pos(kRunner);
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_RUNNING);
     vx_cut({a.x + 10.0f, a.y + 3.0f, a.z + 2.0f}, {a.x, a.y + 3.0f, a.z}, 0.7f);
     TexturazottReszecskeLetrehoz(kDust, a.x, a.y, a.z, 2.0f, 2.0f, 2.0f, 1, 0.12f, 0.12f, 0.1f, 3.0f,
                                  "fust_vilagos.tga", 4.0f, 8);
@@ -302,7 +303,7 @@ void vx_segment12SetUp(ShowState&) {
 // pitch and yaw only.
 void vx_segment12Frame(ShowState&) {
     animalRuns();
-    const tagVEKTOR a = vx_pos(kRunner);
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_RUNNING);
     KameraIdeUsztat(a.x + 10.0f, a.y + 4.0f, a.z - 2.0f, a.x, a.y + 3.0f, a.z + 7.0f, 0.12f, 0.7f);
     zrot = 11.0f;
     KameraIdeUsz();
@@ -316,33 +317,33 @@ void vx_segment13SetUp(ShowState& s) {
     KameraVektorokTorol();
     rockAgain();
     shipFormation(48, 84);
-    standOn(kRunner, 68, 76);
-    ModellIve(kRunner, 0.0f, 270.0f, 0.0f);
+    standOn(VX_MODEL_ANIMAL_RUNNING, 68, 76);
+    ModellIve(VX_MODEL_ANIMAL_RUNNING, 0.0f, 270.0f, 0.0f);
     KameraVektorokTorol();
-    const tagVEKTOR c = vx_pos(kShipLead);
-    vx_cut({c.x + 17.0f, vx_pos(kShipLeft).y - 8.0f, c.z - 30.0f}, c, 0.7f);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
+    vx_cut({c.x + 17.0f, vx_pos(VX_MODEL_SHIP_LEFT).y - 8.0f, c.z - 30.0f}, c, 0.7f);
     s.s06.u = 0.0f;
 }
 
 // The animal runs towards +x without dust; the look-at point runs ahead.
 void vx_segment13Frame(ShowState& s) {
     shipFlight(6.0f);
-    const tagVEKTOR a = vx_pos(kRunner);
-    Modellelhelyez(kRunner, a.x + vx_perSecond(3.0f), a.y, a.z);
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_RUNNING);
+    Modellelhelyez(VX_MODEL_ANIMAL_RUNNING, a.x + vx_perSecond(3.0f), a.y, a.z);
     s.s06.u += vx_perSecond(10.0f);
-    const tagVEKTOR c = vx_pos(kShipLead);
-    vx_glide({c.x, vx_pos(kShipLeft).y - 8.0f, c.z - 50.0f}, {c.x + s.s06.u, c.y - 13.0f, c.z}, 0.07f, 0.7f);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
+    vx_glide({c.x, vx_pos(VX_MODEL_SHIP_LEFT).y - 8.0f, c.z - 50.0f}, {c.x + s.s06.u, c.y - 13.0f, c.z}, 0.07f, 0.7f);
 }
 
 // ---- segment 14: the running animal, the camera rolled further --------------------
 
 void vx_segment14SetUp(ShowState&) {
-    vx_hide(kStander);
+    vx_hide(VX_MODEL_ANIMAL_STANDING);
     hideShips();
     runningAnimal(64, 87);
     rockAgain();
     KameraVektorokTorol();
-    const tagVEKTOR a = vx_pos(kRunner);
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_RUNNING);
     vx_cut({a.x + 10.0f, a.y + 3.0f, a.z}, {a.x, a.y + 3.0f, a.z}, 0.7f);
     ReszecskeBekapcsolENGINELVL(kDust);
 }
@@ -350,7 +351,7 @@ void vx_segment14SetUp(ShowState&) {
 // Here the roll is set after the glide step, for the frame that follows.
 void vx_segment14Frame(ShowState&) {
     animalRuns();
-    const tagVEKTOR a = vx_pos(kRunner);
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_RUNNING);
     vx_glide({a.x + 10.0f, a.y + 4.0f, a.z - 4.0f}, {a.x, a.y + 3.0f, a.z}, 0.07f, 0.7f);
     zrot = 20.0f;
 }
@@ -363,29 +364,29 @@ void vx_segment15SetUp(ShowState& s) {
     KameraVektorokTorol();
     rockAgain();
     shipFormation(67, 73);
-    showTurned(213, 270.0f);
+    showTurned(VX_MODEL_DECKHAND_HANGING, 270.0f);
     hungCameraStart(s, {0.0f, 5.0f, 0.0f});
 }
 
 // Cut every frame: the camera has no inertia and sinks 0.8 per second.
 void vx_segment15Frame(ShowState& s) {
     shipFlight(6.0f);
-    hangBelowLead(213, 5.0f);
+    hangBelowLead(VX_MODEL_DECKHAND_HANGING, 5.0f);
     s.s06.v += vx_perSecond(0.8f);
-    const tagVEKTOR c = vx_pos(kShipLead);
-    vx_cut({c.x + 16.0f, vx_pos(kShipLeft).y + 1.0f - s.s06.v, c.z + 8.0f}, {c.x, c.y + 5.0f, c.z}, 0.7f);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
+    vx_cut({c.x + 16.0f, vx_pos(VX_MODEL_SHIP_LEFT).y + 1.0f - s.s06.v, c.z + 8.0f}, {c.x, c.y + 5.0f, c.z}, 0.7f);
 }
 
 // ---- segment 16: the running animal, the camera drifting back --------------------
 
 void vx_segment16SetUp(ShowState& s) {
     hideShips();
-    vx_hide(213);
-    AnimacioSebessege(kRunner, 0.014f);
+    vx_hide(VX_MODEL_DECKHAND_HANGING);
+    AnimacioSebessege(VX_MODEL_ANIMAL_RUNNING, 0.014f);
     runningAnimal(64, 87);
     rockAgain();
     KameraVektorokTorol();
-    const tagVEKTOR a = vx_pos(kRunner);
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_RUNNING);
     vx_cut({a.x + 10.0f, a.y + 3.0f, a.z + 2.0f}, {a.x, a.y + 3.0f, a.z}, 0.7f);
     ReszecskeBekapcsolENGINELVL(kDust);
     s.s06.w = 0.0f;
@@ -394,7 +395,7 @@ void vx_segment16SetUp(ShowState& s) {
 void vx_segment16Frame(ShowState& s) {
     animalRuns();
     s.s06.w += vx_perSecond(1.0f);
-    const tagVEKTOR a = vx_pos(kRunner);
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_RUNNING);
     vx_glide({a.x + 10.0f - s.s06.w, a.y + 2.0f, a.z - 2.0f}, {a.x, a.y + 3.0f, a.z + 7.0f}, 0.12f, 0.7f);
 }
 
@@ -405,34 +406,34 @@ void vx_segment17SetUp(ShowState& s) {
     KameraVektorokTorol();
     rockAgain();
     shipFormation(67, 73);
-    showTurned(213, 270.0f);
+    showTurned(VX_MODEL_DECKHAND_HANGING, 270.0f);
     hungCameraStart(s, {0.0f, -5.0f, 0.0f});
 }
 
 void vx_segment17Frame(ShowState& s) {
     shipFlight(6.0f);
-    hangBelowLead(213, 4.1f);
+    hangBelowLead(VX_MODEL_DECKHAND_HANGING, 4.1f);
     s.s06.v += vx_perSecond(0.6f);
-    const tagVEKTOR c = vx_pos(kShipLead);
-    vx_cut({c.x + 7.0f, vx_pos(kShipLeft).y + 1.0f - s.s06.v, c.z + 2.0f}, {c.x, c.y - 5.0f, c.z}, 0.7f);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
+    vx_cut({c.x + 7.0f, vx_pos(VX_MODEL_SHIP_LEFT).y + 1.0f - s.s06.v, c.z + 2.0f}, {c.x, c.y - 5.0f, c.z}, 0.7f);
 }
 
 // ---- segment 18: the running animal from behind -----------------------------------
 
 void vx_segment18SetUp(ShowState&) {
     hideShips();
-    vx_hide(213);
+    vx_hide(VX_MODEL_DECKHAND_HANGING);
     runningAnimal(64, 89);
     rockAgain();
     KameraVektorokTorol();
-    const tagVEKTOR a = vx_pos(kRunner);
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_RUNNING);
     vx_cut({a.x - 10.0f, a.y + 3.0f, a.z - 2.0f}, {a.x, a.y + 3.0f, a.z}, 0.7f);
     ReszecskeBekapcsolENGINELVL(kDust);
 }
 
 void vx_segment18Frame(ShowState&) {
     animalRuns();
-    const tagVEKTOR a = vx_pos(kRunner);
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_RUNNING);
     vx_glide({a.x - 6.0f, a.y + 1.0f, a.z + 9.0f}, {a.x, a.y + 3.0f, a.z + 7.0f}, 0.1f, 0.7f);
 }
 
@@ -443,7 +444,7 @@ void vx_segment19SetUp(ShowState& s) {
     KameraVektorokTorol();
     rockAgain();
     shipFormation(67, 73);
-    showTurned(214, 270.0f);
+    showTurned(VX_MODEL_DECKHAND_SPEAR, 270.0f);
     hungCameraStart(s, {0.0f, 5.0f, 0.0f});
 }
 
@@ -451,11 +452,11 @@ void vx_segment19SetUp(ShowState& s) {
 // sink before it.
 void vx_segment19Frame(ShowState& s) {
     shipFlight(6.0f);
-    hangBelowLead(214, 4.1f);
+    hangBelowLead(VX_MODEL_DECKHAND_SPEAR, 4.1f);
     const float before = s.s06.v;
     s.s06.v += vx_perSecond(0.5f);
-    const tagVEKTOR c = vx_pos(kShipLead);
-    vx_cut({c.x + 7.0f, vx_pos(kShipLeft).y + 1.0f - s.s06.v, c.z + 3.0f - before / 3.0f},
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
+    vx_cut({c.x + 7.0f, vx_pos(VX_MODEL_SHIP_LEFT).y + 1.0f - s.s06.v, c.z + 3.0f - before / 3.0f},
            {c.x + 4.0f, c.y - 3.0f, c.z}, 0.7f);
 }
 
@@ -463,16 +464,16 @@ void vx_segment19Frame(ShowState& s) {
 
 void vx_segment20SetUp(ShowState&) {
     hideShips();
-    vx_hide(214);
+    vx_hide(VX_MODEL_DECKHAND_SPEAR);
     KameraVektorokTorol();
     rockAgain();
     shipFormation(58, 84);
-    standOn(kRunner, 54, 84);
-    ModellIve(kRunner, 0.0f, 270.0f, 0.0f);
+    standOn(VX_MODEL_ANIMAL_RUNNING, 54, 84);
+    ModellIve(VX_MODEL_ANIMAL_RUNNING, 0.0f, 270.0f, 0.0f);
     KameraVektorokTorol();
-    const tagVEKTOR c = vx_pos(kShipLead);
-    vx_cut({c.x + 34.0f, vx_pos(kShipLeft).y - 11.0f, c.z}, {c.x, c.y - 13.0f, c.z}, 0.7f);
-    AnimacioSebessege(kRunner, 0.03f);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
+    vx_cut({c.x + 34.0f, vx_pos(VX_MODEL_SHIP_LEFT).y - 11.0f, c.z}, {c.x, c.y - 13.0f, c.z}, 0.7f);
+    AnimacioSebessege(VX_MODEL_ANIMAL_RUNNING, 0.03f);
     ReszecskeBekapcsolENGINELVL(kDust);
 }
 
@@ -481,11 +482,11 @@ void vx_segment20SetUp(ShowState&) {
 // only: a segment 20 without frames leaves the picture lit.
 void vx_segment20Frame(ShowState& s) {
     shipFlight(7.0f);
-    const tagVEKTOR a = vx_pos(kRunner);
-    Modellelhelyez(kRunner, a.x + vx_perSecond(9.0f), a.y, a.z);
+    const tagVEKTOR a = vx_pos(VX_MODEL_ANIMAL_RUNNING);
+    Modellelhelyez(VX_MODEL_ANIMAL_RUNNING, a.x + vx_perSecond(9.0f), a.y, a.z);
     dustFollows();
-    const tagVEKTOR c = vx_pos(kShipLead);
-    vx_glide({c.x + 34.0f, vx_pos(kShipLeft).y - 16.0f, c.z}, {0.0f, c.y - 13.0f, c.z}, 0.06f, 0.7f);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
+    vx_glide({c.x + 34.0f, vx_pos(VX_MODEL_SHIP_LEFT).y - 16.0f, c.z}, {0.0f, c.y - 13.0f, c.z}, 0.06f, 0.7f);
     vx_showFrame(s);
     if (vx_showTime(s) > 121.0) {
         renderelesszinerlesz = renderelesszineglesz = renderelesszineblesz = 0.0f;
@@ -497,16 +498,16 @@ void vx_segment20Frame(ShowState& s) {
 
 // The kneeling animation runs backwards and stops at its first frame.
 void vx_segment21SetUp(ShowState& s) {
-    vx_hide(kStander);
-    vx_hide(kRock);
+    vx_hide(VX_MODEL_ANIMAL_STANDING);
+    vx_hide(VX_MODEL_ROCK_RUBBLE);
     hideShips();
     animalsAway();
     KameraVektorokTorol();
     rockAgain();
-    standOn(202, 68, 84);
-    AnimacioSebessege(202, -0.008f);
-    ModellLoopolhatLetilt[202] = 1;
-    const tagVEKTOR k = vx_pos(202);
+    standOn(VX_MODEL_HERO_KNEELING, 68, 84);
+    AnimacioSebessege(VX_MODEL_HERO_KNEELING, -0.008f);
+    ModellLoopolhatLetilt[VX_MODEL_HERO_KNEELING] = 1;
+    const tagVEKTOR k = vx_pos(VX_MODEL_HERO_KNEELING);
     vx_cut({k.x, k.y + 1.4f, k.z + 3.0f}, {k.x, k.y + 3.2f, k.z}, 0.9f);
     s.s06.p = 0.0f;
     s.s06.q = 0.0f;
@@ -518,7 +519,7 @@ void vx_segment21Frame(ShowState& s) {
     renderelesszinevalt = 3.0f;
     s.s06.p += vx_perSecond(31.0f);
     s.s06.q += vx_perSecond(0.02f);
-    const tagVEKTOR k = vx_pos(202);
+    const tagVEKTOR k = vx_pos(VX_MODEL_HERO_KNEELING);
     vx_glide({k.x + 3.0f * vx_sin(s.s06.p), k.y + 1.4f + s.s06.q, k.z + 3.0f * vx_cos(s.s06.p)},
              {k.x, k.y + 3.2f, k.z}, 0.02f, 0.9f);
 }
@@ -529,7 +530,7 @@ void vx_segment21Frame(ShowState& s) {
 void vx_segment22SetUp(ShowState&) {}
 
 void vx_segment22Frame(ShowState&) {
-    const tagVEKTOR k = vx_pos(202);
+    const tagVEKTOR k = vx_pos(VX_MODEL_HERO_KNEELING);
     vx_glide({k.x, k.y + 3.35f, k.z - 0.7f}, {k.x, k.y + 3.2f, k.z}, 0.02f, 0.9f);
 }
 
@@ -538,17 +539,17 @@ void vx_segment22Frame(ShowState&) {
 // The ships stand still over cell (67, 73) with figure 213 below the lead;
 // glow is off outside the passes that ask for it.
 void vx_segment23SetUp(ShowState& s) {
-    vx_hide(kRock);
-    vx_hide(202);
+    vx_hide(VX_MODEL_ROCK_RUBBLE);
+    vx_hide(VX_MODEL_HERO_KNEELING);
     rockAgain();
-    standOn(202, 68, 84);
+    standOn(VX_MODEL_HERO_KNEELING, 68, 84);
     KameraVektorokTorol();
     rockAgain();
     shipFormation(67, 73);
-    showTurned(213, 270.0f);
-    AnimacioSebessege(202, -0.008f);
-    ModellLoopolhatLetilt[202] = 1;
-    hangBelowLead(213, 4.2f);
+    showTurned(VX_MODEL_DECKHAND_HANGING, 270.0f);
+    AnimacioSebessege(VX_MODEL_HERO_KNEELING, -0.008f);
+    ModellLoopolhatLetilt[VX_MODEL_HERO_KNEELING] = 1;
+    hangBelowLead(VX_MODEL_DECKHAND_HANGING, 4.2f);
     vx_pipBegin(s);
     vx_creditCreate(30, 0.5f, 0.7f, 0.5f, 0.5f, VX_CREDIT_IMAGES[4], false);
     vx_creditCreate(31, 0.1f, 0.2f, 0.6f, 0.5f, VX_CREDIT_IMAGES[5], false);
@@ -592,22 +593,22 @@ void vx_segment26SetUp(ShowState& s) {
     AtfedesTorol(30);
     AtfedesTorol(31);
     vx_pipEnd(s);
-    vx_hide(kRock);
-    vx_hide(202);
+    vx_hide(VX_MODEL_ROCK_RUBBLE);
+    vx_hide(VX_MODEL_HERO_KNEELING);
     hideShips();
-    vx_hide(213);
+    vx_hide(VX_MODEL_DECKHAND_HANGING);
     KameraVektorokTorol();
     rockAgain();
     shipFormation(67, 73);
-    showTurned(213, 270.0f);
+    showTurned(VX_MODEL_DECKHAND_HANGING, 270.0f);
     s.s06.g = vx_perSecond(0.1f);
-    const tagVEKTOR c = vx_pos(kShipLead);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
     vx_cut({c.x + 6.0f - s.s06.g, c.y - 1.0f, c.z + 0.3f}, {c.x, c.y - 1.0f, c.z}, 0.7f);
 }
 
 void vx_segment26Frame(ShowState& s) {
-    hangBelowLead(213, 4.3f);
+    hangBelowLead(VX_MODEL_DECKHAND_HANGING, 4.3f);
     s.s06.g += vx_perSecond(0.07f);
-    const tagVEKTOR c = vx_pos(kShipLead);
+    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD);
     vx_cut({c.x + 6.0f - s.s06.g, c.y - 0.7f, c.z + 0.18f}, {c.x, c.y - 0.7f, c.z}, 0.7f);
 }

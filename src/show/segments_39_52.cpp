@@ -7,6 +7,7 @@
 #include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
+#include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "show/show_timeline.h"
@@ -41,7 +42,7 @@ void cutFromRest(const tagVEKTOR& eye, const tagVEKTOR& look) {
 
 // Eye on a circle of the given radius about the anchor 204, at height dy.
 tagVEKTOR orbitEye(float angle, float radius, float dy) {
-    return at(204, radius * vx_sin(angle), dy, radius * vx_cos(angle));
+    return at(VX_MODEL_CAMERA_ANCHOR, radius * vx_sin(angle), dy, radius * vx_cos(angle));
 }
 
 // A whole frame of the ring (39 to 45): the ring and the floating figure,
@@ -53,7 +54,7 @@ void ringOrbitFrame(ShowState& s, vxRing shape, float height, float& phase, floa
     vx_smokeRingPlace(s, shape, height);
     vx_floatingFigureBob(s);
     phase += vx_perSecond(degPerSecond);
-    vx_glide(orbitEye(phase, radius, eyeY), at(204, 0, lookY, 0), speed, kDamping);
+    vx_glide(orbitEye(phase, radius, eyeY), at(VX_MODEL_CAMERA_ANCHOR, 0, lookY, 0), speed, kDamping);
     vx_shadowLightOrbit(s);
 }
 
@@ -77,15 +78,15 @@ void deleteSmoke() {
 // looking at its height 2.
 void floorOrbit(ShowState& s, float dy) {
     s.s39.f += vx_perSecond(-0.1f);
-    vx_glide(orbitEye(s.s39.f, 4.0f, dy), at(204, 0, 2, 0), 0.06f, kDamping);
+    vx_glide(orbitEye(s.s39.f, 4.0f, dy), at(VX_MODEL_CAMERA_ANCHOR, 0, 2, 0), 0.06f, kDamping);
 }
 
 // ---- the fall (48 to 52) ------------------------------------------------------------
 
 // The figure sinks v per second straight down the y axis.
 void sink(float v) {
-    const tagVEKTOR p = vx_pos(232);
-    Modellelhelyez(232, 0.0f, p.y - vx_perSecond(v), 0.0f);
+    const tagVEKTOR p = vx_pos(VX_MODEL_FLOATER);
+    Modellelhelyez(VX_MODEL_FLOATER, 0.0f, p.y - vx_perSecond(v), 0.0f);
 }
 
 // The figure turns 40, 18 and 30 degrees per second about x, y and z.
@@ -97,7 +98,7 @@ void tumble(ShowState& s) {
     wrap(ph.tumbleX);
     wrap(ph.tumbleY);
     wrap(ph.tumbleZ);
-    ModellIve(232, ph.tumbleX, ph.tumbleY, ph.tumbleZ);
+    ModellIve(VX_MODEL_FLOATER, ph.tumbleX, ph.tumbleY, ph.tumbleZ);
 }
 
 }  // namespace
@@ -109,17 +110,17 @@ void vx_segment39SetUp(ShowState& s) {
     renderelesszinevalt = 1.0f;
     s.ring.d += 200.0f;  // the orbit goes on from segment 38's, half a turn and more on
     KameraVektorokTorol();
-    vx_show(230);
-    vx_show(232);
-    vx_hide(201);
-    Modellelhelyez(230, 0, 0, 0);
-    Modellelhelyez(232, 0, 0, 1.0f);
-    Modellelhelyez(204, 0, 0, 0);
-    vx_cut(orbitEye(s.ring.d, 10.2f, 3.0f), at(204, 0, 3, 0), kDamping);
+    vx_show(VX_MODEL_HALL);
+    vx_show(VX_MODEL_FLOATER);
+    vx_hide(VX_MODEL_HERO_WALKING);
+    Modellelhelyez(VX_MODEL_HALL, 0, 0, 0);
+    Modellelhelyez(VX_MODEL_FLOATER, 0, 0, 1.0f);
+    Modellelhelyez(VX_MODEL_CAMERA_ANCHOR, 0, 0, 0);
+    vx_cut(orbitEye(s.ring.d, 10.2f, 3.0f), at(VX_MODEL_CAMERA_ANCHOR, 0, 3, 0), kDamping);
     KameraIdeUsz();
     KameraVektorokTorol();
-    Arnyek(230, 1, 1);
-    Arnyek(232, 1, 0);
+    Arnyek(VX_MODEL_HALL, 1, 1);
+    Arnyek(VX_MODEL_FLOATER, 1, 0);
     renderelessziner = renderelesszineg = renderelesszineb = 1.0f;
     vx_smokeRingCreate(s);
     s.ring.c = 270.0f;
@@ -132,7 +133,7 @@ void vx_segment39Frame(ShowState& s) {
 // ---- segments 40 to 45: the ring's variants, each with a camera of its own -----------
 
 void vx_segment40SetUp(ShowState& s) {
-    cutFromRest(at(204, 0, 2, 4), at(204, 0, 6, 0));
+    cutFromRest(at(VX_MODEL_CAMERA_ANCHOR, 0, 2, 4), at(VX_MODEL_CAMERA_ANCHOR, 0, 6, 0));
     s.s39.p = 0.0f;
 }
 
@@ -141,7 +142,7 @@ void vx_segment40Frame(ShowState& s) {
 }
 
 void vx_segment41SetUp(ShowState& s) {
-    cutFromRest(at(204, 0, 2, 4), at(204, 0, 4, 0));
+    cutFromRest(at(VX_MODEL_CAMERA_ANCHOR, 0, 2, 4), at(VX_MODEL_CAMERA_ANCHOR, 0, 4, 0));
     s.s39.q = 0.0f;
 }
 
@@ -150,13 +151,17 @@ void vx_segment41Frame(ShowState& s) {
 }
 
 // 42 and 43 go on with the orbit of 41.
-void vx_segment42SetUp(ShowState& s) { cutFromRest(orbitEye(s.s39.q, 4.0f, 1.0f), at(204, 0, 6, 0)); }
+void vx_segment42SetUp(ShowState& s) {
+    cutFromRest(orbitEye(s.s39.q, 4.0f, 1.0f), at(VX_MODEL_CAMERA_ANCHOR, 0, 6, 0));
+}
 
 void vx_segment42Frame(ShowState& s) {
     ringOrbitFrame(s, vxRing::Squeezed, 7.0f, s.s39.q, 15.0f, 4.5f, 1.0f, 6.0f, 0.15f);
 }
 
-void vx_segment43SetUp(ShowState& s) { cutFromRest(orbitEye(s.s39.q, 4.0f, 6.0f), at(204, 0, 4, 0)); }
+void vx_segment43SetUp(ShowState& s) {
+    cutFromRest(orbitEye(s.s39.q, 4.0f, 6.0f), at(VX_MODEL_CAMERA_ANCHOR, 0, 4, 0));
+}
 
 void vx_segment43Frame(ShowState& s) {
     ringOrbitFrame(s, vxRing::Squeezed, 7.0f, s.s39.q, 15.0f, 4.5f, 6.0f, 4.0f, 0.15f);
@@ -164,7 +169,7 @@ void vx_segment43Frame(ShowState& s) {
 
 void vx_segment44SetUp(ShowState& s) {
     s.s39.r44 = 180.0f;
-    cutFromRest(orbitEye(s.s39.r44, 4.0f, 6.0f), at(204, 0, 4, 0));
+    cutFromRest(orbitEye(s.s39.r44, 4.0f, 6.0f), at(VX_MODEL_CAMERA_ANCHOR, 0, 4, 0));
 }
 
 void vx_segment44Frame(ShowState& s) {
@@ -173,7 +178,7 @@ void vx_segment44Frame(ShowState& s) {
 
 // High above the figure, a slow drift; the ring rises to 8.
 void vx_segment45SetUp(ShowState& s) {
-    cutFromRest(at(204, 0, 10, 6), at(204, 0, 3, 0));
+    cutFromRest(at(VX_MODEL_CAMERA_ANCHOR, 0, 10, 6), at(VX_MODEL_CAMERA_ANCHOR, 0, 3, 0));
     s.s39.u = 0.0f;
 }
 
@@ -184,7 +189,7 @@ void vx_segment45Frame(ShowState& s) {
 // ---- segment 46: the floor gives way ------------------------------------------------
 
 void vx_segment46SetUp(ShowState& s) {
-    cutFromRest(at(204, 0, 2, 4), at(204, 0, 2, 0));
+    cutFromRest(at(VX_MODEL_CAMERA_ANCHOR, 0, 2, 4), at(VX_MODEL_CAMERA_ANCHOR, 0, 2, 0));
     deleteSmoke();
     for (uint32_t n = 11; n <= 14; ++n) {
         TexturazottReszecskeLetrehoz(n, 0, -20, 0, 2.0f, 2.0f, 2.0f, 1, 0.6f, 0.6f, 0.6f, 2.5f,
@@ -222,10 +227,10 @@ void vx_segment47SetUp(ShowState&) {
 // figure no longer bobs.
 void vx_segment47Frame(ShowState& s) {
     floorSmokeScatter();
-    const tagVEKTOR hands = vx_pos(231);
-    Modellelhelyez(231, hands.x, hands.y - vx_perSecond(8.0f), hands.z);
-    const tagVEKTOR anchor = vx_pos(204);
-    Modellelhelyez(204, anchor.x, anchor.y - vx_perSecond(0.5f), anchor.z);
+    const tagVEKTOR hands = vx_pos(VX_MODEL_HANDS);
+    Modellelhelyez(VX_MODEL_HANDS, hands.x, hands.y - vx_perSecond(8.0f), hands.z);
+    const tagVEKTOR anchor = vx_pos(VX_MODEL_CAMERA_ANCHOR);
+    Modellelhelyez(VX_MODEL_CAMERA_ANCHOR, anchor.x, anchor.y - vx_perSecond(0.5f), anchor.z);
     vx_fallApart(10.0f, 4.0f);
     floorOrbit(s, 6.0f);
     vx_shadowLightOrbit(s);
@@ -234,8 +239,8 @@ void vx_segment47Frame(ShowState& s) {
 // ---- segment 48: falling through the dark -------------------------------------------
 
 void vx_segment48SetUp(ShowState& s) {
-    vx_hide(232);
-    vx_hide(230);
+    vx_hide(VX_MODEL_FLOATER);
+    vx_hide(VX_MODEL_HALL);
     deleteSmoke();
     KameraVektorokTorol();
     // Two columns rising on their own wind: 11 darkens, 12 adds light.
@@ -248,17 +253,17 @@ void vx_segment48SetUp(ShowState& s) {
     ReszecskeSajatSzele[14][1] = 10.0f;
     ReszecskekEloreCachel();
     EgboltTexturaz("fekete.tga");
-    vx_show(232);
+    vx_show(VX_MODEL_FLOATER);
     s.s39.tumbleX = 150.0f;
     s.s39.tumbleY = 0.0f;
     s.s39.tumbleZ = 0.0f;
-    Modellelhelyez(232, 0, 0, 0);
+    Modellelhelyez(VX_MODEL_FLOATER, 0, 0, 0);
     KameraVektorokTorol();
     // Cell (0, 0) lies off the map, at (-4, 4), where the ground's height is
     // taken as 0: the figure and the camera start at height 0.
-    ModellHelyePalyan(232, 0, 0, 0.0f);
-    vx_show(232);
-    vx_cut(at(232, 0, 3, -3), at(232, 0, 3, 0), kDamping);
+    ModellHelyePalyan(VX_MODEL_FLOATER, 0, 0, 0.0f);
+    vx_show(VX_MODEL_FLOATER);
+    vx_cut(at(VX_MODEL_FLOATER, 0, 3, -3), at(VX_MODEL_FLOATER, 0, 3, 0), kDamping);
     s.s39.cut = 0;
 }
 
@@ -266,33 +271,33 @@ void vx_segment48Frame(ShowState& s) {
     // The ring angles turn on; emitters 13 and 14, deleted in the set-up,
     // are moved all the same and show nothing.
     vx_smokeRingAngles(s, 80.0f, -100.0f);
-    const float y = vx_pos(232).y - 4.0f;
+    const float y = vx_pos(VX_MODEL_FLOATER).y - 4.0f;
     ReszecskeElhelyez(13, 2.6f * s.ring.s[2] * s.ring.sinB, y, 2.6f * s.ring.co[2] * s.ring.sinB);
     ReszecskeElhelyez(14, 2.6f * s.ring.s[3] * s.ring.sinB, y, 2.6f * s.ring.co[3] * s.ring.sinB);
     sink(1.0f);
     tumble(s);
     if (vx_showTime(s) <= kFallCutAt) {
-        vx_glide(at(232, 0, -2, -6), at(232, 0, -2, 0), 0.3f, kDamping);
+        vx_glide(at(VX_MODEL_FLOATER, 0, -2, -6), at(VX_MODEL_FLOATER, 0, -2, 0), 0.3f, kDamping);
         return;
     }
     if (!s.s39.cut) {
-        vx_cut(at(232, 0, -1, 6), at(232, 0, -1, 0), kDamping);
+        vx_cut(at(VX_MODEL_FLOATER, 0, -1, 6), at(VX_MODEL_FLOATER, 0, -1, 0), kDamping);
         s.s39.cut = 1;
     }
-    vx_glide(at(232, 0, -1, -6), at(232, 0, -1, 0), 0.2f, kDamping);
+    vx_glide(at(VX_MODEL_FLOATER, 0, -1, -6), at(VX_MODEL_FLOATER, 0, -1, 0), 0.2f, kDamping);
 }
 
 // ---- segment 49: seen from above, figure 235 far below; the smoke off ------------------
 
 void vx_segment49SetUp(ShowState&) {
-    vx_show(232);
-    vx_show(235);
-    Modellelhelyez(232, 0, 0, 0);
-    Modellelhelyez(235, 0, -100, 0);
-    ModellIve(235, 0, 90, 0);
-    vx_cut(at(232, -2, 2, -3), at(232, 0, -20, 0), kDamping);
+    vx_show(VX_MODEL_FLOATER);
+    vx_show(VX_MODEL_FIGURE_BELOW);
+    Modellelhelyez(VX_MODEL_FLOATER, 0, 0, 0);
+    Modellelhelyez(VX_MODEL_FIGURE_BELOW, 0, -100, 0);
+    ModellIve(VX_MODEL_FIGURE_BELOW, 0, 90, 0);
+    vx_cut(at(VX_MODEL_FLOATER, -2, 2, -3), at(VX_MODEL_FLOATER, 0, -20, 0), kDamping);
     KameraVektorokTorol();
-    vx_cut(at(232, -2, 8, 0), at(232, 0, -40, 0), kDamping);
+    vx_cut(at(VX_MODEL_FLOATER, -2, 8, 0), at(VX_MODEL_FLOATER, 0, -40, 0), kDamping);
     ReszecskeKikapcsolENGINELVL(11);
     ReszecskeKikapcsolENGINELVL(12);
 }
@@ -300,7 +305,7 @@ void vx_segment49SetUp(ShowState&) {
 void vx_segment49Frame(ShowState& s) {
     sink(1.0f);
     tumble(s);
-    vx_glide(at(232, -2, 8, 0), at(232, 0, -40, 0), 0.3f, kDamping);
+    vx_glide(at(VX_MODEL_FLOATER, -2, 8, 0), at(VX_MODEL_FLOATER, 0, -40, 0), 0.3f, kDamping);
     KameraIdeUsz();
 }
 
@@ -309,31 +314,31 @@ void vx_segment49Frame(ShowState& s) {
 void vx_segment50SetUp(ShowState&) {
     ReszecskeBekapcsolENGINELVL(11);
     ReszecskeBekapcsolENGINELVL(12);
-    vx_hide(235);
-    vx_show(232);
-    Modellelhelyez(232, 0, 0, 0);
+    vx_hide(VX_MODEL_FIGURE_BELOW);
+    vx_show(VX_MODEL_FLOATER);
+    Modellelhelyez(VX_MODEL_FLOATER, 0, 0, 0);
     KameraVektorokTorol();
-    vx_cut(at(232, 0, 3, 7), at(232, 0, 3, 0), kDamping);
+    vx_cut(at(VX_MODEL_FLOATER, 0, 3, 7), at(VX_MODEL_FLOATER, 0, 3, 0), kDamping);
 }
 
 void vx_segment50Frame(ShowState& s) {
     sink(1.0f);
     tumble(s);
-    vx_glide(at(232, 0, 3, 7), at(232, 0, 1, 0), 0.3f, kDamping);
+    vx_glide(at(VX_MODEL_FLOATER, 0, 3, 7), at(VX_MODEL_FLOATER, 0, 1, 0), 0.3f, kDamping);
 }
 
 // ---- segment 51: both figures, the smoke gone ---------------------------------------
 
 void vx_segment51SetUp(ShowState& s) {
     deleteSmoke();
-    vx_show(232);
-    vx_show(235);
-    Modellelhelyez(232, 0, 0, 0);
-    Modellelhelyez(235, 0, -60, 0);
-    const tagVEKTOR f = vx_pos(232);
-    vx_cut(at(232, 0, 13, 4), {f.x, vx_pos(235).y + 3.0f, f.z}, kDamping);
-    ModellIve(232, 0, 0, 0);  // until the first frame's tumble
-    ModellIve(235, 0, 0, 0);
+    vx_show(VX_MODEL_FLOATER);
+    vx_show(VX_MODEL_FIGURE_BELOW);
+    Modellelhelyez(VX_MODEL_FLOATER, 0, 0, 0);
+    Modellelhelyez(VX_MODEL_FIGURE_BELOW, 0, -60, 0);
+    const tagVEKTOR f = vx_pos(VX_MODEL_FLOATER);
+    vx_cut(at(VX_MODEL_FLOATER, 0, 13, 4), {f.x, vx_pos(VX_MODEL_FIGURE_BELOW).y + 3.0f, f.z}, kDamping);
+    ModellIve(VX_MODEL_FLOATER, 0, 0, 0);  // until the first frame's tumble
+    ModellIve(VX_MODEL_FIGURE_BELOW, 0, 0, 0);
     KameraVektorokTorol();
     s.s39.g = 0.0f;
 }
@@ -342,24 +347,25 @@ void vx_segment51Frame(ShowState& s) {
     tumble(s);
     sink(0.8f);
     s.s39.g += vx_perSecond(-2.0f);
-    const tagVEKTOR f = vx_pos(232);
-    vx_glide(at(232, 0, 13, 4 + s.s39.g), {f.x, vx_pos(235).y + 3.0f, f.z}, 0.2f, kDamping);
+    const tagVEKTOR f = vx_pos(VX_MODEL_FLOATER);
+    vx_glide(at(VX_MODEL_FLOATER, 0, 13, 4 + s.s39.g), {f.x, vx_pos(VX_MODEL_FIGURE_BELOW).y + 3.0f, f.z}, 0.2f,
+             kDamping);
     KameraIdeUsz();
 }
 
 // ---- segment 52: both figures turn along arcs ---------------------------------------
 
 void vx_segment52SetUp(ShowState&) {
-    vx_show(232);
-    vx_show(235);
-    Modellelhelyez(232, 0, 0, 0);
-    Modellelhelyez(235, 3.0f, -8.0f, 0);
-    vx_cut(at(232, 0, 3, -6), at(232, 0, -20, 0), kDamping);
-    ModellIve(232, 315, 270, 0);
-    ModellIve(235, 45, 90, 0);
+    vx_show(VX_MODEL_FLOATER);
+    vx_show(VX_MODEL_FIGURE_BELOW);
+    Modellelhelyez(VX_MODEL_FLOATER, 0, 0, 0);
+    Modellelhelyez(VX_MODEL_FIGURE_BELOW, 3.0f, -8.0f, 0);
+    vx_cut(at(VX_MODEL_FLOATER, 0, 3, -6), at(VX_MODEL_FLOATER, 0, -20, 0), kDamping);
+    ModellIve(VX_MODEL_FLOATER, 315, 270, 0);
+    ModellIve(VX_MODEL_FIGURE_BELOW, 45, 90, 0);
     // The model pass tilts both along their heading; the flags stay set.
-    IveltForgatas[235] = 1;
-    IveltForgatas[232] = 1;
+    IveltForgatas[VX_MODEL_FIGURE_BELOW] = 1;
+    IveltForgatas[VX_MODEL_FLOATER] = 1;
     KameraVektorokTorol();
 }
 
@@ -367,6 +373,6 @@ void vx_segment52SetUp(ShowState&) {
 // does, while 232 sinks out of it.
 void vx_segment52Frame(ShowState&) {
     sink(0.4f);
-    vx_cut(at(235, 0, 4, -6), at(235, 0, 4, 0), kDamping);
+    vx_cut(at(VX_MODEL_FIGURE_BELOW, 0, 4, -6), at(VX_MODEL_FIGURE_BELOW, 0, 4, 0), kDamping);
     KameraIdeUsz();
 }

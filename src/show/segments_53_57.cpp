@@ -5,12 +5,13 @@
 
 #include "core/music.h"
 #include "render/overlays.h"
+#include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
 #include "show/show_timeline.h"
 
 void vx_segment53SetUp(ShowState&) {
-    vx_hide(232);
-    vx_hide(235);
+    vx_hide(VX_MODEL_FLOATER);
+    vx_hide(VX_MODEL_FIGURE_BELOW);
     AtfedesCsinal(30, 0.1f, 0.3f, 1.2f, 1.2f, "rgba_fin.bmp", 1, 1, 1, 1.0f, 2);
 }
 

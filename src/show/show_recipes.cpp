@@ -15,6 +15,7 @@
 #include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
+#include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
 #include "show/show_runner.h"
 #include "show/show_timeline.h"
@@ -94,10 +95,10 @@ float vx_randomTenths(int n) {
 // ---- walk on the ground -------------------------------------------------------------
 
 void vx_walkOnGround(float d) {
-    const tagVEKTOR p = vx_pos(201);
-    Modellelhelyez(201, p.x, p.y, p.z + vx_perSecond(d));
-    const tagVEKTOR q = vx_pos(201);
-    Modellelhelyez(201, q.x, TalajMagassagaY(q.x, q.z), q.z);
+    const tagVEKTOR p = vx_pos(VX_MODEL_HERO_WALKING);
+    Modellelhelyez(VX_MODEL_HERO_WALKING, p.x, p.y, p.z + vx_perSecond(d));
+    const tagVEKTOR q = vx_pos(VX_MODEL_HERO_WALKING);
+    Modellelhelyez(VX_MODEL_HERO_WALKING, q.x, TalajMagassagaY(q.x, q.z), q.z);
 }
 
 // ---- credit overlays ---------------------------------------------------------------
@@ -264,13 +265,13 @@ void vx_smokeRingPlace(const ShowState& s, vxRing shape, float height) {
 void vx_floatingFigureBob(ShowState& s) {
     s.ring.e += vx_perSecond(15.0f);
     wrap(s.ring.e);
-    const tagVEKTOR p = vx_pos(232);
-    Modellelhelyez(232, p.x, vx_sin(s.ring.e) + 2.0f, p.z);
+    const tagVEKTOR p = vx_pos(VX_MODEL_FLOATER);
+    Modellelhelyez(VX_MODEL_FLOATER, p.x, vx_sin(s.ring.e) + 2.0f, p.z);
 }
 
 void vx_shadowLightOrbit(ShowState& s) {
     s.ring.c += vx_perSecond(10.0f);
-    const tagVEKTOR a = vx_pos(204);
+    const tagVEKTOR a = vx_pos(VX_MODEL_CAMERA_ANCHOR);
     const float sc = vx_sin(s.ring.c), cc = vx_cos(s.ring.c);
     Arnyek1(a.x + 8.0f * sc, a.y + 15.0f, a.z + 8.0f * cc, a.x + 2.2f * sc, 0.0f, a.z + 2.2f * cc);
 }
@@ -278,5 +279,5 @@ void vx_shadowLightOrbit(ShowState& s) {
 // ---- falling apart -------------------------------------------------------------------
 
 void vx_fallApart(float strength, float radius) {
-    ModellSokszogekreEsik(230, 0, -7, 0, 0, -1, 0, strength, radius, -9999999.0f, false, false, false);
+    ModellSokszogekreEsik(VX_MODEL_HALL, 0, -7, 0, 0, -1, 0, strength, radius, -9999999.0f, false, false, false);
 }

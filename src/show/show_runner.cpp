@@ -9,6 +9,7 @@
 #include "core/music.h"
 #include "core/shutdown.h"
 #include "render/frame.h"
+#include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
 #include "world/screen_tint.h"
 #include "world/terrain_height.h"
@@ -37,7 +38,7 @@ void preRoll(ShowState& s) {
         renderelessziner = renderelesszineg = renderelesszineb = 0.0f;
         vx_showFrame(s);
     }
-    vx_hide(201);
+    vx_hide(VX_MODEL_HERO_WALKING);
     HangfileLejatszik("kavrel.mp3", 1, true);
     s.start = jelenlegi_ido();
     presetFrameRate();  // what the pre-roll measured is not kept

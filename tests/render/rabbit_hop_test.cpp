@@ -25,13 +25,13 @@
 #include "render/shadows.h"
 #include "resources/glm_loader.h"
 #include "resources/resource_tables.h"
+#include "show/show_model_numbers.h"
 #include "test_support.h"
 #include "world/animation.h"
 #include "world/instances.h"
 
 namespace {
 
-constexpr uint32_t kRabbit = 190;
 constexpr int kW = 800, kH = 600;
 constexpr int kCropX = 240, kCropY = 180, kCropW = 320, kCropH = 240;
 
@@ -56,10 +56,10 @@ protected:
         KorvonalSzelessegeAlap = 3.87f;
 
         ASSERT_EQ(chdir((distDir() + "/bin").c_str()), 0) << distDir();
-        ModellBetolt("nyuf.glm", kRabbit);
-        ASSERT_EQ(OsszesFrame(kRabbit), 10);
-        Modellelhelyez(kRabbit, 0.0f, -2.6f, 13.0f);
-        ModellIve(kRabbit, 0.0f, 25.0f, 0.0f);
+        ModellBetolt("nyuf.glm", VX_MODEL_MASCOT);
+        ASSERT_EQ(OsszesFrame(VX_MODEL_MASCOT), 10);
+        Modellelhelyez(VX_MODEL_MASCOT, 0.0f, -2.6f, 13.0f);
+        ModellIve(VX_MODEL_MASCOT, 0.0f, 25.0f, 0.0f);
         // Light 1 above and to the left of the eye, aimed at the rabbit: its
         // view is the frame of the cel shading.
         ArnyekoloFenyHelyeX = -4.0f;
@@ -74,11 +74,11 @@ protected:
     // `from` to `to` (speed 0: no step); the whole picture.
     std::vector<uint8_t> frameAt(double from, double to) {
         fpss = 60.0;  // one key frame per unit of speed
-        AnimacioIdeteker(kRabbit, static_cast<float>(from));
-        AnimacioSebessege(kRabbit, static_cast<float>(to - from));
+        AnimacioIdeteker(VX_MODEL_MASCOT, static_cast<float>(from));
+        AnimacioSebessege(VX_MODEL_MASCOT, static_cast<float>(to - from));
         glClearColor(0.30f, 0.45f, 0.65f, 1.0f);
         BrvoMindentRenderel();
-        EXPECT_DOUBLE_EQ(ModellekAnimTart[kRabbit][0], to);
+        EXPECT_DOUBLE_EQ(ModellekAnimTart[VX_MODEL_MASCOT][0], to);
         return vxtest::grabBackBuffer(0, 0, kW, kH);
     }
 

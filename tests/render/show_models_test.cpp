@@ -26,6 +26,7 @@
 #include "render/shadows.h"
 #include "resources/glm_loader.h"
 #include "resources/resource_tables.h"
+#include "show/show_model_numbers.h"
 #include "test_support.h"
 #include "world/animation.h"
 #include "world/cameras.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr uint32_t kWalker = 201, kCastle = 240;
 constexpr int kW = 800, kH = 600;
 
 std::string distDir() {
@@ -109,26 +109,26 @@ int differingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b
 // Key 3 is frame file 1, two ninths into the cycle: the left heel comes down
 // far ahead, the right foot pushes off behind, the arms swing against them.
 TEST_F(ShowModels, HeroMidStrideMatchesGolden) {
-    load("hos_megy.glm", kWalker, 0.05);
-    ASSERT_EQ(OsszesFrame(kWalker), 11);
+    load("hos_megy.glm", VX_MODEL_HERO_WALKING, 0.05);
+    ASSERT_EQ(OsszesFrame(VX_MODEL_HERO_WALKING), 11);
     look(-2.2f, 2.5f, -4.6f, 0.0f, 2.1f, 0.0f);
-    const std::vector<uint8_t> stride = frameAt(kWalker, 2.5, 3.0);
+    const std::vector<uint8_t> stride = frameAt(VX_MODEL_HERO_WALKING, 2.5, 3.0);
     vxtest::expectMatchesGolden("hero_stride", 200, 270, vxtest::cropAndShrink(stride, kW, 200, 30, 400, 540, 2));
 }
 
 TEST_F(ShowModels, HeroWalkLoopClosesOnTheStandingPose) {
-    load("hos_megy.glm", kWalker, 0.05);
+    load("hos_megy.glm", VX_MODEL_HERO_WALKING, 0.05);
     look(-2.2f, 2.5f, -4.6f, 0.0f, 2.1f, 0.0f);
-    const std::vector<uint8_t> base = frameAt(kWalker, 1.0, 1.0);
-    EXPECT_GT(differingPixels(base, frameAt(kWalker, 2.5, 3.0)), 3000);
+    const std::vector<uint8_t> base = frameAt(VX_MODEL_HERO_WALKING, 1.0, 1.0);
+    EXPECT_GT(differingPixels(base, frameAt(VX_MODEL_HERO_WALKING, 2.5, 3.0)), 3000);
     // key 10, the last frame file, is the base pose the loop snaps back to
-    EXPECT_EQ(differingPixels(base, frameAt(kWalker, 9.5, 10.0)), 0);
+    EXPECT_EQ(differingPixels(base, frameAt(VX_MODEL_HERO_WALKING, 9.5, 10.0)), 0);
 }
 
 // The castle from above its gate side, as its flights pass it.
 TEST_F(ShowModels, CastleMatchesGolden) {
-    load("kastely.glm", kCastle, 1.0);
+    load("kastely.glm", VX_MODEL_CASTLE, 1.0);
     look(-80.0f, 55.0f, -95.0f, 0.0f, 12.0f, 0.0f);
-    const std::vector<uint8_t> frame = frameAt(kCastle, 1.0, 1.0);
+    const std::vector<uint8_t> frame = frameAt(VX_MODEL_CASTLE, 1.0, 1.0);
     vxtest::expectMatchesGolden("castle", 240, 200, vxtest::cropAndShrink(frame, kW, 160, 100, 480, 400, 2));
 }

@@ -25,6 +25,7 @@
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
 #include "resources/texture_files.h"
+#include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
 #include "test_support.h"
 #include "world/animation.h"
@@ -80,14 +81,18 @@ struct ShowModel {
     int keyFrames;
 };
 const ShowModel kShowModels[] = {
-    {"hos_megy.glm", 201, 0.05, 11},   {"hos_terdel.glm", 202, 0.05, 10}, {"hfelnez.glm", 203, 0.05, 6},
-    {"hajo_k.glm", 204, 1.0, 0},       {"1szik1.glm", 207, 0.2, 0},       {"1szik2.glm", 208, 0.2, 0},
-    {"2szik.glm", 99, 0.2, 0},         {"3szik.glm", 98, 0.2, 0},         {"futallat.glm", 211, 1.0, 10},
-    {"felallat.glm", 212, 1.0, 6},     {"terem.glm", 230, 0.15, 0},       {"kastely.glm", 240, 1.0, 0},
-    {"kezei.glm", 231, 0.9, 0},        {"lebeg.glm", 232, 0.05, 6},       {"szalagcs.glm", 233, 0.15, 0},
-    {"szalag.glm", 234, 0.15, 0},      {"elilyen.glm", 235, 1.8, 0},      {"csiporetett.glm", 213, 0.06, 6},
-    {"fegyemel.glm", 214, 0.06, 6},    {"hadonaszik.glm", 220, 0.06, 6},  {"hadonaszik.glm", 221, 0.1, 6},
-    {"hadonaszik.glm", 222, 0.13, 6},  {"hadonaszika.glm", 217, 0.06, 0}, {"szalag.glm", 216, 0.06, 0},
+    {"hos_megy.glm", VX_MODEL_HERO_WALKING, 0.05, 11},        {"hos_terdel.glm", VX_MODEL_HERO_KNEELING, 0.05, 10},
+    {"hfelnez.glm", VX_MODEL_HERO_LOOKING_UP, 0.05, 6},       {"hajo_k.glm", VX_MODEL_SHIP_LEFT, 1.0, 0},
+    {"1szik1.glm", VX_MODEL_ROCK_MAIN_SPIRE, 0.2, 0},         {"1szik2.glm", VX_MODEL_ROCK_LONE_SPIRE, 0.2, 0},
+    {"2szik.glm", VX_MODEL_ROCK_RUBBLE, 0.2, 0},              {"3szik.glm", VX_MODEL_ROCK_NEEDLE, 0.2, 0},
+    {"futallat.glm", VX_MODEL_ANIMAL_RUNNING, 1.0, 10},       {"felallat.glm", VX_MODEL_ANIMAL_STANDING, 1.0, 6},
+    {"terem.glm", VX_MODEL_HALL, 0.15, 0},                    {"kastely.glm", VX_MODEL_CASTLE, 1.0, 0},
+    {"kezei.glm", VX_MODEL_HANDS, 0.9, 0},                    {"lebeg.glm", VX_MODEL_FLOATER, 0.05, 6},
+    {"szalagcs.glm", VX_MODEL_RIBBON_TWISTED, 0.15, 0},       {"szalag.glm", VX_MODEL_RIBBON_WAVING, 0.15, 0},
+    {"elilyen.glm", VX_MODEL_FIGURE_BELOW, 1.8, 0},           {"csiporetett.glm", VX_MODEL_DECKHAND_HANGING, 0.06, 6},
+    {"fegyemel.glm", VX_MODEL_DECKHAND_SPEAR, 0.06, 6},       {"hadonaszik.glm", VX_MODEL_GREETER_SMALL, 0.06, 6},
+    {"hadonaszik.glm", VX_MODEL_GREETER_MIDDLE, 0.1, 6},      {"hadonaszik.glm", VX_MODEL_GREETER_LARGE, 0.13, 6},
+    {"hadonaszika.glm", VX_MODEL_GREETER_NEAR, 0.06, 0},      {"szalag.glm", VX_MODEL_RIBBON_UNUSED, 0.06, 0},
 };
 
 void loadShowModel(const ShowModel& s) {
@@ -131,7 +136,7 @@ TEST_F(GeneratedContent, ModelsLoadWithTexturesAndFrames) {
         {"..\\DATA\\engine\\egbolt1.glm", 3, 1},
         {"..\\DATA\\engine\\egbolt2.glm", 4, 1},
         {"..\\DATA\\engine\\egbolt3.glm", 5, 1},
-        {"nyuf.glm", 190, 13},
+        {"nyuf.glm", VX_MODEL_MASCOT, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,9 +154,9 @@ TEST_F(GeneratedContent, ModelsLoadWithTexturesAndFrames) {
 }
 
 TEST_F(GeneratedContent, MascotLoadsItsLoopingFrames) {
-    ModellBetolt("nyuf.glm", 190);
-    EXPECT_EQ(ModellekAnimKulcs[190], 10);  // base, eight frame files, base
-    EXPECT_EQ(ModellekAnimTart[190][0], 1.0);
+    ModellBetolt("nyuf.glm", VX_MODEL_MASCOT);
+    EXPECT_EQ(ModellekAnimKulcs[VX_MODEL_MASCOT], 10);  // base, eight frame files, base
+    EXPECT_EQ(ModellekAnimTart[VX_MODEL_MASCOT][0], 1.0);
 }
 
 TEST_F(GeneratedContent, EveryPictureBecomesATexture) {
@@ -248,14 +253,14 @@ TEST_F(GeneratedContent, ShowModelsHaveTheSizesOriginsAndFacingTheShowFilms) {
         EXPECT_LT(b.lo[1], 0.0f) << "set into the ground";
     };
     struct Case { int model; Check check; } cases[] = {
-        {201, both(standing(4.5f, 5.1f), [&](int m, const ShowModel& s) {
+        {VX_MODEL_HERO_WALKING, both(standing(4.5f, 5.1f), [&](int m, const ShowModel& s) {
              toesForward(m, s);
              Box feet = boundsOf(m, limbNumber(s.file, "csizma_jobb"));  // the planted foot, under the body
              EXPECT_LT(std::fabs(feet.mid(0)), 0.5f);
              EXPECT_LT(feet.lo[2], 0.0f);
              EXPECT_GT(feet.hi[2], 0.0f);
          })},
-        {202, [&](int m, const ShowModel& s) {
+        {VX_MODEL_HERO_KNEELING, [&](int m, const ShowModel& s) {
              EXPECT_NEAR(boundsOf(m).lo[1], 0.0f, 0.05f);
              Box head = boundsOf(m, limbNumber(s.file, "fej"));
              EXPECT_NEAR(head.mid(1), 3.15f, 0.25f) << "head about 3.1 up";
@@ -264,8 +269,8 @@ TEST_F(GeneratedContent, ShowModelsHaveTheSizesOriginsAndFacingTheShowFilms) {
              EXPECT_LT(head.hi[2], 0.35f);
              EXPECT_LT(std::fabs(head.mid(0)), 0.2f);
          }},
-        {203, both(standing(4.4f, 5.0f), toesForward)},
-        {204, [&](int m, const ShowModel& s) {
+        {VX_MODEL_HERO_LOOKING_UP, both(standing(4.4f, 5.0f), toesForward)},
+        {VX_MODEL_SHIP_LEFT, [&](int m, const ShowModel& s) {
              Box b = boundsOf(m), hull = boundsOf(m, limbNumber(s.file, "test"));
              EXPECT_LE(b.size(0), 8.0f);
              EXPECT_LE(b.size(2), 8.0f);
@@ -275,10 +280,10 @@ TEST_F(GeneratedContent, ShowModelsHaveTheSizesOriginsAndFacingTheShowFilms) {
              EXPECT_GT(hull.hi[0], 3.5f) << "the bow at +x";
              EXPECT_LT(boundsOf(m, limbNumber(s.file, "szarny")).lo[0], -2.0f) << "wings swept back";
          }},
-        {207, rock},
-        {208, rock},
-        {99, [&](int m, const ShowModel&) {
-             Box b = boundsOf(m), spire = boundsOf(207);
+        {VX_MODEL_ROCK_MAIN_SPIRE, rock},
+        {VX_MODEL_ROCK_LONE_SPIRE, rock},
+        {VX_MODEL_ROCK_RUBBLE, [&](int m, const ShowModel&) {
+             Box b = boundsOf(m), spire = boundsOf(VX_MODEL_ROCK_MAIN_SPIRE);
              EXPECT_GE(b.hi[1], 10.0f);
              EXPECT_LE(b.hi[1], 20.0f);
              // one composition with 207 on their shared cell: round its foot
@@ -287,12 +292,12 @@ TEST_F(GeneratedContent, ShowModelsHaveTheSizesOriginsAndFacingTheShowFilms) {
                  EXPECT_GT(b.hi[a], spire.mid(a));
              }
          }},
-        {98, [&](int m, const ShowModel&) {
+        {VX_MODEL_ROCK_NEEDLE, [&](int m, const ShowModel&) {
              Box b = boundsOf(m);
              EXPECT_GE(b.hi[1], 13.0f);  // still ten above ground when sunk by 3
              EXPECT_LE(b.hi[1], 25.0f);  // below the camera flying over at 30
          }},
-        {211, [&](int m, const ShowModel& s) {
+        {VX_MODEL_ANIMAL_RUNNING, [&](int m, const ShowModel& s) {
              Box b = boundsOf(m), body = boundsOf(m, limbNumber(s.file, "test"));
              float muzzle = boundsOf(m, limbNumber(s.file, "fej")).hi[2];
              EXPECT_GE(muzzle - body.lo[2], 4.5f) << "about 5 from rump to muzzle";
@@ -302,27 +307,27 @@ TEST_F(GeneratedContent, ShowModelsHaveTheSizesOriginsAndFacingTheShowFilms) {
              EXPECT_NEAR(b.lo[1], 0.0f, 0.1f) << "a hoof on the ground";
              EXPECT_GT(boundsOf(m, limbNumber(s.file, "fej")).mid(2), 2.0f) << "the head at +z";
          }},
-        {212, [&](int m, const ShowModel& s) {
+        {VX_MODEL_ANIMAL_STANDING, [&](int m, const ShowModel& s) {
              standing(3.0f, 3.5f)(m, s);
              EXPECT_GT(boundsOf(m, limbNumber(s.file, "fej")).mid(2), 1.5f) << "the head at +z";
          }},
-        {213, [&](int m, const ShowModel& s) {
+        {VX_MODEL_DECKHAND_HANGING, [&](int m, const ShowModel& s) {
              EXPECT_NEAR(boundsOf(m).lo[1], 0.0f, 0.05f) << "origin at the feet";
              EXPECT_NEAR(boundsOf(m, limbNumber(s.file, "sapka")).hi[1], 3.6f, 0.3f);
              EXPECT_NEAR(boundsOf(m, limbNumber(s.file, "kez_bal")).hi[1], 4.0f, 0.3f) << "arms raised";
          }},
-        {214, [&](int m, const ShowModel& s) {
+        {VX_MODEL_DECKHAND_SPEAR, [&](int m, const ShowModel& s) {
              EXPECT_NEAR(boundsOf(m).lo[1], 0.0f, 0.05f);
              EXPECT_NEAR(boundsOf(m, limbNumber(s.file, "sapka")).hi[1], 3.6f, 0.3f);
              EXPECT_NEAR(boundsOf(m, limbNumber(s.file, "kez_bal")).hi[1], 4.0f, 0.3f);
          }},
-        {220, [&](int m, const ShowModel& s) {
+        {VX_MODEL_GREETER_SMALL, [&](int m, const ShowModel& s) {
              EXPECT_NEAR(boundsOf(m).lo[1], 0.0f, 0.05f);
              EXPECT_NEAR(boundsOf(m, limbNumber(s.file, "csuklya")).hi[1], 60 * 0.06f, 0.3f) << "60 file units";
              toesForward(m, s);
          }},
-        {217, [&](int m, const ShowModel&) { EXPECT_GE(boundsOf(m).hi[1], 67 * 0.06f); }},
-        {231, [&](int m, const ShowModel& s) {
+        {VX_MODEL_GREETER_NEAR, [&](int m, const ShowModel&) { EXPECT_GE(boundsOf(m).hi[1], 67 * 0.06f); }},
+        {VX_MODEL_HANDS, [&](int m, const ShowModel& s) {
              Box b = boundsOf(m);
              EXPECT_GT(b.lo[2], -0.9f);
              EXPECT_LT(b.lo[2], 0.2f);
@@ -333,14 +338,14 @@ TEST_F(GeneratedContent, ShowModelsHaveTheSizesOriginsAndFacingTheShowFilms) {
                  EXPECT_LT(h.size(1), 0.5f * h.size(0)) << hand << ": palm faces +-y";
              }
          }},
-        {233, [&](int m, const ShowModel&) {
+        {VX_MODEL_RIBBON_TWISTED, [&](int m, const ShowModel&) {
              Box b = boundsOf(m);
              EXPECT_GE(b.lo[1], -1e-4f) << "no vertex below the top end";
              EXPECT_NEAR(b.hi[1], 50 * 0.15f, 0.75f);
              EXPECT_GE(b.size(0), 5 * 0.15f);
              EXPECT_LE(b.size(0), 8 * 0.15f);
          }},
-        {234, [&](int m, const ShowModel&) {
+        {VX_MODEL_RIBBON_WAVING, [&](int m, const ShowModel&) {
              Box b = boundsOf(m);
              EXPECT_GE(b.lo[1], -1e-4f);
              EXPECT_NEAR(b.hi[1], 50 * 0.15f, 0.75f);
@@ -349,7 +354,7 @@ TEST_F(GeneratedContent, ShowModelsHaveTheSizesOriginsAndFacingTheShowFilms) {
              EXPECT_GE(ModellekTulajdonsagai[m][1], 20u);
              EXPECT_LE(ModellekTulajdonsagai[m][1], 40u);
          }},
-        {230, [&](int m, const ShowModel& s) {
+        {VX_MODEL_HALL, [&](int m, const ShowModel& s) {
              Box floor = boundsOf(m, limbNumber(s.file, "padlo"));
              EXPECT_NEAR(floor.hi[1], 0.0f, 0.01f);
              EXPECT_NEAR(floor.lo[1], 0.0f, 0.01f);
@@ -363,9 +368,9 @@ TEST_F(GeneratedContent, ShowModelsHaveTheSizesOriginsAndFacingTheShowFilms) {
                      nearest = std::min(nearest, std::hypot(Modellek[p]->v[8 * k + 5], Modellek[p]->v[8 * k + 7]));
              EXPECT_GE(nearest, 12.0f);
          }},
-        {232, standing(3.0f, 3.5f)},
-        {235, standing(6.0f, 8.0f)},
-        {240, [&](int m, const ShowModel& s) {
+        {VX_MODEL_FLOATER, standing(3.0f, 3.5f)},
+        {VX_MODEL_FIGURE_BELOW, standing(6.0f, 8.0f)},
+        {VX_MODEL_CASTLE, [&](int m, const ShowModel& s) {
              Box b = boundsOf(m), yard = boundsOf(m, limbNumber(s.file, "gyep"));
              EXPECT_NEAR(yard.hi[1], 0.0f, 0.5f) << "origin at the courtyard";
              EXPECT_LT(std::fabs(yard.mid(0)), 3.0f);

@@ -31,6 +31,7 @@
 #include "resources/model_settings.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
+#include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "show/show_timeline.h"
@@ -70,7 +71,8 @@ protected:
             const char* file;
             int model;
             double scale;
-        } models[] = {{"terem.glm", 230, 0.15}, {"lebeg.glm", 232, 0.05}, {"elilyen.glm", 235, 1.8}};
+        } models[] = {{"terem.glm", VX_MODEL_HALL, 0.15}, {"lebeg.glm", VX_MODEL_FLOATER, 0.05},
+                      {"elilyen.glm", VX_MODEL_FIGURE_BELOW, 1.8}};
         for (const auto& m : models) {
             atmeretezval = m.scale;
             ModellBetolt(m.file, m.model);
@@ -82,9 +84,9 @@ protected:
         // and blurred by depth of field, the figure rolled.
         EgboltTexturaz("fekete.tga");
         VanBetoltottTalaj = 0;
-        ModellIve(230, 6, 0, 0);
-        ModellIve(232, 0, 0, 10);
-        ModellDofParam(230, true, 1, 1);
+        ModellIve(VX_MODEL_HALL, 6, 0, 0);
+        ModellIve(VX_MODEL_FLOATER, 0, 0, 10);
+        ModellDofParam(VX_MODEL_HALL, true, 1, 1);
         DOFelmosas = 2;
     }
 

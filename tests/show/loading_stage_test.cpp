@@ -25,6 +25,7 @@
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
 #include "show/loading_stage.h"
+#include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
 #include "show/show_state.h"
 #include "test_support.h"
@@ -40,17 +41,20 @@ struct ModelLoad {
     double scale;
 };
 const ModelLoad kModels[] = {
-    {"hos_megy.glm", 201, 0.05},   {"hos_terdel.glm", 202, 0.05}, {"hfelnez.glm", 203, 0.05},
-    {"hajo_k.glm", 204, 1.0},      {"hajo_k.glm", 205, 1.0},      {"hajo_k.glm", 206, 1.0},
-    {"1szik1.glm", 207, 0.2},      {"1szik2.glm", 208, 0.2},      {"2szik.glm", 99, 0.2},
-    {"3szik.glm", 98, 0.2},        {"futallat.glm", 211, 1.0},    {"felallat.glm", 212, 1.0},
-    {"terem.glm", 230, 0.15},      {"kastely.glm", 240, 1.0},     {"kezei.glm", 231, 0.9},
-    {"lebeg.glm", 232, 0.05},      {"szalagcs.glm", 233, 0.15},   {"szalag.glm", 234, 0.15},
-    {"elilyen.glm", 235, 1.8},     {"csiporetett.glm", 213, 0.06}, {"fegyemel.glm", 214, 0.06},
-    {"hadonaszik.glm", 220, 0.06}, {"hadonaszik.glm", 221, 0.1},  {"hadonaszik.glm", 222, 0.13},
-    {"hadonaszika.glm", 217, 0.06}, {"szalag.glm", 216, 0.06},
+    {"hos_megy.glm", VX_MODEL_HERO_WALKING, 0.05},         {"hos_terdel.glm", VX_MODEL_HERO_KNEELING, 0.05},
+    {"hfelnez.glm", VX_MODEL_HERO_LOOKING_UP, 0.05},       {"hajo_k.glm", VX_MODEL_SHIP_LEFT, 1.0},
+    {"hajo_k.glm", VX_MODEL_SHIP_LEAD, 1.0},               {"hajo_k.glm", VX_MODEL_SHIP_RIGHT, 1.0},
+    {"1szik1.glm", VX_MODEL_ROCK_MAIN_SPIRE, 0.2},         {"1szik2.glm", VX_MODEL_ROCK_LONE_SPIRE, 0.2},
+    {"2szik.glm", VX_MODEL_ROCK_RUBBLE, 0.2},              {"3szik.glm", VX_MODEL_ROCK_NEEDLE, 0.2},
+    {"futallat.glm", VX_MODEL_ANIMAL_RUNNING, 1.0},        {"felallat.glm", VX_MODEL_ANIMAL_STANDING, 1.0},
+    {"terem.glm", VX_MODEL_HALL, 0.15},                    {"kastely.glm", VX_MODEL_CASTLE, 1.0},
+    {"kezei.glm", VX_MODEL_HANDS, 0.9},                    {"lebeg.glm", VX_MODEL_FLOATER, 0.05},
+    {"szalagcs.glm", VX_MODEL_RIBBON_TWISTED, 0.15},       {"szalag.glm", VX_MODEL_RIBBON_WAVING, 0.15},
+    {"elilyen.glm", VX_MODEL_FIGURE_BELOW, 1.8},           {"csiporetett.glm", VX_MODEL_DECKHAND_HANGING, 0.06},
+    {"fegyemel.glm", VX_MODEL_DECKHAND_SPEAR, 0.06},       {"hadonaszik.glm", VX_MODEL_GREETER_SMALL, 0.06},
+    {"hadonaszik.glm", VX_MODEL_GREETER_MIDDLE, 0.1},      {"hadonaszik.glm", VX_MODEL_GREETER_LARGE, 0.13},
+    {"hadonaszika.glm", VX_MODEL_GREETER_NEAR, 0.06},      {"szalag.glm", VX_MODEL_RIBBON_UNUSED, 0.06},
 };
-constexpr uint32_t kMascot = 190;
 constexpr unsigned kCover = 20;
 const unsigned kLoadingOverlays[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 30, 31, 32};
 
@@ -184,7 +188,9 @@ TEST_F(LoadingStage, LoadsEveryModelAtItsNumberAndScale) {
     EXPECT_EQ(atmeretezval, 1.0);
 
     // Turns are stored as 360 minus the angle.
-    const struct { uint32_t m; float yaw; } turns[] = {{204, 90}, {205, 90}, {206, 90}, {208, 180}, {99, 0}, {98, 180}};
+    const struct { uint32_t m; float yaw; } turns[] = {
+        {VX_MODEL_SHIP_LEFT, 90},        {VX_MODEL_SHIP_LEAD, 90},  {VX_MODEL_SHIP_RIGHT, 90},
+        {VX_MODEL_ROCK_LONE_SPIRE, 180}, {VX_MODEL_ROCK_RUBBLE, 0}, {VX_MODEL_ROCK_NEEDLE, 180}};
     for (const auto& t : turns) {
         EXPECT_EQ(ModellekLimbTulajdonsagai[t.m][0][3], 360.0f) << t.m;
         EXPECT_EQ(ModellekLimbTulajdonsagai[t.m][0][4], 360.0f - t.yaw) << t.m;
@@ -192,12 +198,14 @@ TEST_F(LoadingStage, LoadsEveryModelAtItsNumberAndScale) {
     }
     // Planar shadows for the walking hero, the kneeling hero and the two animals only.
     for (const ModelLoad& m : kModels) {
-        const bool shadow = m.model == 201 || m.model == 202 || m.model == 211 || m.model == 212;
+        const bool shadow = m.model == VX_MODEL_HERO_WALKING || m.model == VX_MODEL_HERO_KNEELING ||
+                            m.model == VX_MODEL_ANIMAL_RUNNING || m.model == VX_MODEL_ANIMAL_STANDING;
         EXPECT_EQ(ModellnekVanNullabanArnyeka[m.model], shadow ? 1 : 0) << m.model;
     }
     // Animation speeds, set after the loads that would reset them.
     const struct { uint32_t m; float speed; } speeds[] = {
-        {201, 0.03f}, {203, 0.0045f}, {211, 0.019f}, {212, 0.003f}};
+        {VX_MODEL_HERO_WALKING, 0.03f}, {VX_MODEL_HERO_LOOKING_UP, 0.0045f},
+        {VX_MODEL_ANIMAL_RUNNING, 0.019f}, {VX_MODEL_ANIMAL_STANDING, 0.003f}};
     for (const auto& s : speeds) EXPECT_EQ(ModellekAnimTart[s.m][1], static_cast<double>(s.speed)) << s.m;
 }
 
@@ -246,9 +254,9 @@ TEST_F(LoadingStage, LeavesTheWorldSetUpForTheShow) {
     EXPECT_EQ(kameraz, -20.0);
 
     // The mascot came and went; the loading screen is hidden but keeps its pictures.
-    EXPECT_EQ(ModellekTulajdonsagai[kMascot][0], 1u);
-    EXPECT_EQ(ModellekTulajdonsagai[kMascot][2], 0u);
-    EXPECT_EQ(ModellekAnimTart[kMascot][1], static_cast<double>(0.3f));
+    EXPECT_EQ(ModellekTulajdonsagai[VX_MODEL_MASCOT][0], 1u);
+    EXPECT_EQ(ModellekTulajdonsagai[VX_MODEL_MASCOT][2], 0u);
+    EXPECT_EQ(ModellekAnimTart[VX_MODEL_MASCOT][1], static_cast<double>(0.3f));
     for (unsigned n : kLoadingOverlays) {
         EXPECT_EQ(AtfedesekInfS[n][0], 0) << "overlay " << n;
         EXPECT_NE(texture[AtfedesekInfS[n][1]], 0u) << "overlay " << n;

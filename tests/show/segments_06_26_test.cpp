@@ -35,6 +35,7 @@
 #include "render/post_processing.h"
 #include "resources/resource_tables.h"
 #include "show/loading_stage.h"
+#include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "test_support.h"
@@ -166,11 +167,21 @@ INSTANTIATE_TEST_SUITE_P(
     Stretch, Checkpoints,
     ::testing::Values(
         // The hero looks up at the ship; the title's emitters are gone.
-        Checkpoint{40.0, 6, {203, 204}, {201, 202, 205, 206}, false, 0.0f},
+        Checkpoint{40.0, 6, {VX_MODEL_HERO_LOOKING_UP, VX_MODEL_SHIP_LEFT},
+                   {VX_MODEL_HERO_WALKING, VX_MODEL_HERO_KNEELING, VX_MODEL_SHIP_LEAD, VX_MODEL_SHIP_RIGHT},
+                   false, 0.0f},
         // The running animal with its dust, the camera rolled by 11 degrees.
-        Checkpoint{75.0, 12, {99, 207, 211}, {203, 204, 205, 206, 212}, true, 11.0f},
+        Checkpoint{75.0, 12, {VX_MODEL_ROCK_RUBBLE, VX_MODEL_ROCK_MAIN_SPIRE, VX_MODEL_ANIMAL_RUNNING},
+                   {VX_MODEL_HERO_LOOKING_UP, VX_MODEL_SHIP_LEFT, VX_MODEL_SHIP_LEAD, VX_MODEL_SHIP_RIGHT,
+                    VX_MODEL_ANIMAL_STANDING},
+                   true, 11.0f},
         // Picture in picture: the kneeling hero, the ships with figure 213.
-        Checkpoint{150.0, 24, {99, 202, 204, 205, 206, 207, 213}, {203, 211, 212, 214}, false, 0.0f}),
+        Checkpoint{150.0, 24,
+                   {VX_MODEL_ROCK_RUBBLE, VX_MODEL_HERO_KNEELING, VX_MODEL_SHIP_LEFT, VX_MODEL_SHIP_LEAD,
+                    VX_MODEL_SHIP_RIGHT, VX_MODEL_ROCK_MAIN_SPIRE, VX_MODEL_DECKHAND_HANGING},
+                   {VX_MODEL_HERO_LOOKING_UP, VX_MODEL_ANIMAL_RUNNING, VX_MODEL_ANIMAL_STANDING,
+                    VX_MODEL_DECKHAND_SPEAR},
+                   false, 0.0f}),
     [](const ::testing::TestParamInfo<Checkpoint>& info) {
         return "At" + std::to_string(static_cast<int>(info.param.at)) + "s";
     });
@@ -186,20 +197,20 @@ TEST_F(Segments, ShipFindsItsHeightOnItsFirstFrame) {
     ShowState s = stateAt(31.0);
     vx_segment06SetUp(s);
     const float x64 = static_cast<float>(s.X64), z64 = static_cast<float>(s.Z64);
-    const tagVEKTOR start = vx_pos(204);
+    const tagVEKTOR start = vx_pos(VX_MODEL_SHIP_LEFT);
     EXPECT_EQ(start.x, x64);
     EXPECT_EQ(start.z, z64 + 60.0f);
     EXPECT_EQ(start.y, TalajMagassagaY(x64, static_cast<float>(KonvertMapBolKordinataBaY(94))));
     EXPECT_NE(start.y, TalajMagassagaY(start.x, start.z) + 30.0f);
-    EXPECT_EQ(ModellDofLehetE[204], 1);
+    EXPECT_EQ(ModellDofLehetE[VX_MODEL_SHIP_LEFT], 1);
 
     vx_segment06Frame(s);
-    const tagVEKTOR first = vx_pos(204);
+    const tagVEKTOR first = vx_pos(VX_MODEL_SHIP_LEFT);
     EXPECT_EQ(first.x, start.x);
     EXPECT_FLOAT_EQ(first.z, start.z - 6.0f / 50.0f);
     EXPECT_EQ(first.y, TalajMagassagaY(first.x, first.z) + 30.0f);
-    EXPECT_TRUE(visible(204));
-    EXPECT_TRUE(visible(203));
+    EXPECT_TRUE(visible(VX_MODEL_SHIP_LEFT));
+    EXPECT_TRUE(visible(VX_MODEL_HERO_LOOKING_UP));
 }
 
 // Segment 7's look-at target lies 5.0, 4.9, ... or 4.1 left of the lead ship,
@@ -213,7 +224,7 @@ TEST_F(Segments, ShakeLooksAtOneOfTenPoints) {
     for (int k = 0; k < 300; ++k) {
         const double before = kameranezx;
         vx_segment07Frame(s);
-        const double offset = ujkameranezx - vx_pos(205).x;
+        const double offset = ujkameranezx - vx_pos(VX_MODEL_SHIP_LEAD).x;
         const double scaled = offset * 10.0;
         ASSERT_NEAR(scaled, std::round(scaled), 1e-3) << offset;
         ASSERT_GE(std::lround(scaled), -50);
@@ -261,12 +272,12 @@ TEST_F(Segments, CameraHungOnTheShipsStartsOneStepIn) {
         // The glide left running by the shot before.
         kameraleszxgy = kameralesznezygy = 0.5;
         c.setUp(s);
-        tagVEKTOR want = c.setUpEye(vx_pos(205), vx_pos(204), d);
+        tagVEKTOR want = c.setUpEye(vx_pos(VX_MODEL_SHIP_LEAD), vx_pos(VX_MODEL_SHIP_LEFT), d);
         EXPECT_NEAR(eye().x, want.x, 1e-4) << "segment " << c.segment;
         EXPECT_NEAR(eye().y, want.y, 1e-4) << "segment " << c.segment;
         EXPECT_NEAR(eye().z, want.z, 1e-4) << "segment " << c.segment;
         c.frame(s);
-        want = c.frameEye(vx_pos(205), vx_pos(204), d);
+        want = c.frameEye(vx_pos(VX_MODEL_SHIP_LEAD), vx_pos(VX_MODEL_SHIP_LEFT), d);
         EXPECT_NEAR(eye().x, want.x, 1e-4) << "segment " << c.segment;
         EXPECT_NEAR(eye().y, want.y, 1e-4) << "segment " << c.segment;
         EXPECT_NEAR(eye().z, want.z, 1e-4) << "segment " << c.segment;

@@ -32,6 +32,7 @@
 #include "render/post_processing.h"
 #include "resources/resource_tables.h"
 #include "show/loading_stage.h"
+#include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
@@ -137,8 +138,12 @@ struct Checkpoint {
 };
 
 void greetingsAt200() {
-    for (uint32_t m : {207u, 217u, 220u, 221u, 222u}) EXPECT_TRUE(visible(m)) << m;
-    for (uint32_t m : {202u, 204u, 205u, 206u, 99u, 213u}) EXPECT_FALSE(visible(m)) << m;
+    for (uint32_t m : {VX_MODEL_ROCK_MAIN_SPIRE, VX_MODEL_GREETER_NEAR, VX_MODEL_GREETER_SMALL,
+                       VX_MODEL_GREETER_MIDDLE, VX_MODEL_GREETER_LARGE})
+        EXPECT_TRUE(visible(m)) << m;
+    for (uint32_t m : {VX_MODEL_HERO_KNEELING, VX_MODEL_SHIP_LEFT, VX_MODEL_SHIP_LEAD, VX_MODEL_SHIP_RIGHT,
+                       VX_MODEL_ROCK_RUBBLE, VX_MODEL_DECKHAND_HANGING})
+        EXPECT_FALSE(visible(m)) << m;
     EXPECT_EQ(VanBetoltottTalaj, 0);
     EXPECT_EQ(sky(), "fekete.tga");
     for (unsigned k = 0; k < 6; ++k) {
@@ -152,13 +157,15 @@ void greetingsAt200() {
 }
 
 void ribbonsAt240() {
-    for (uint32_t m : {207u, 231u, 233u, 234u}) EXPECT_TRUE(visible(m)) << m;
-    for (uint32_t m : {217u, 220u, 221u, 222u}) EXPECT_FALSE(visible(m)) << m;
+    for (uint32_t m : {VX_MODEL_ROCK_MAIN_SPIRE, VX_MODEL_HANDS, VX_MODEL_RIBBON_TWISTED, VX_MODEL_RIBBON_WAVING})
+        EXPECT_TRUE(visible(m)) << m;
+    for (uint32_t m : {VX_MODEL_GREETER_NEAR, VX_MODEL_GREETER_SMALL, VX_MODEL_GREETER_MIDDLE, VX_MODEL_GREETER_LARGE})
+        EXPECT_FALSE(visible(m)) << m;
     for (unsigned n = 50; n <= 55; ++n) EXPECT_EQ(AtfedesekInfS[n][0], 0) << "logo overlay " << n;
     EXPECT_EQ(sky(), "zoldes.tga");
     EXPECT_EQ(VanBetoltottTalaj, 0);
-    EXPECT_EQ(Ruhaszim_vane[234], 1.0f);
-    EXPECT_EQ(Ruhaszim_vane[233], 0.0f);
+    EXPECT_EQ(Ruhaszim_vane[VX_MODEL_RIBBON_WAVING], 1.0f);
+    EXPECT_EQ(Ruhaszim_vane[VX_MODEL_RIBBON_TWISTED], 0.0f);
     EXPECT_EQ(DOFelmosas, 3);
     EXPECT_EQ(HDRalapvilagossag, 0.45f);
     EXPECT_EQ(hdrszinr, 0.45f);
@@ -173,13 +180,15 @@ void ribbonsAt240() {
 void ribbonsWithoutFrames() {
     EXPECT_EQ(sky(), "zoldes.tga");
     EXPECT_EQ(VanBetoltottTalaj, 0);
-    EXPECT_TRUE(visible(234));
+    EXPECT_TRUE(visible(VX_MODEL_RIBBON_WAVING));
     EXPECT_EQ(show().s27.ribbon, 0.1f);
 }
 
 void castleAt285() {
-    for (uint32_t m : {202u, 240u}) EXPECT_TRUE(visible(m)) << m;
-    for (uint32_t m : {204u, 98u, 207u, 231u, 233u, 234u}) EXPECT_FALSE(visible(m)) << m;
+    for (uint32_t m : {VX_MODEL_HERO_KNEELING, VX_MODEL_CASTLE}) EXPECT_TRUE(visible(m)) << m;
+    for (uint32_t m : {VX_MODEL_CAMERA_ANCHOR, VX_MODEL_ROCK_NEEDLE, VX_MODEL_ROCK_MAIN_SPIRE, VX_MODEL_HANDS,
+                       VX_MODEL_RIBBON_TWISTED, VX_MODEL_RIBBON_WAVING})
+        EXPECT_FALSE(visible(m)) << m;
     EXPECT_EQ(VanBetoltottTalaj, 1);
     EXPECT_EQ(sky(), "panor.tga");
     EXPECT_EQ(DOFelmosas, 1);
@@ -318,12 +327,14 @@ TEST_P(Flash, ComesInTheWindowAndItsColourStaysBetween) {
         if (f > 340.0f) last = (f - 340.0f) * 0.05f;
         if (inWindow(f)) ++flashes;
         if (last < 0.0f) {
-            EXPECT_EQ(modellekSpecialisSzinezes[217], 0) << "before the first flash, at " << t();
+            EXPECT_EQ(modellekSpecialisSzinezes[VX_MODEL_GREETER_NEAR], 0) << "before the first flash, at " << t();
         } else {
-            EXPECT_EQ(modellekSpecialisSzinezes[217], 1);
-            EXPECT_FLOAT_EQ(modellekSpecialisSzinezesR[217], last) << "f " << f << " at " << t();
-            EXPECT_EQ(modellekSpecialisSzinezesG[217], modellekSpecialisSzinezesR[217]);
-            EXPECT_EQ(modellekSpecialisSzinezesB[217], modellekSpecialisSzinezesR[217]);
+            EXPECT_EQ(modellekSpecialisSzinezes[VX_MODEL_GREETER_NEAR], 1);
+            EXPECT_FLOAT_EQ(modellekSpecialisSzinezesR[VX_MODEL_GREETER_NEAR], last) << "f " << f << " at " << t();
+            EXPECT_EQ(modellekSpecialisSzinezesG[VX_MODEL_GREETER_NEAR],
+                      modellekSpecialisSzinezesR[VX_MODEL_GREETER_NEAR]);
+            EXPECT_EQ(modellekSpecialisSzinezesB[VX_MODEL_GREETER_NEAR],
+                      modellekSpecialisSzinezesR[VX_MODEL_GREETER_NEAR]);
         }
         // Glow colour and base brightness pulse together, the tint with them.
         EXPECT_EQ(hdrszing, hdrszinr);
@@ -362,11 +373,11 @@ TEST_F(Segments27To38, CastleShotsKeepTheKneelingHeroShown) {
         const int seg = vx_showSegment();
         ++frames[seg];
         if (seg < 32) return;
-        EXPECT_TRUE(visible(202)) << "segment " << seg;
-        EXPECT_TRUE(visible(240)) << "segment " << seg;
-        EXPECT_FALSE(visible(204)) << "segment " << seg;
-        EXPECT_FALSE(visible(98)) << "segment " << seg;
-        const tagVEKTOR c = vx_pos(240), k = vx_pos(202);
+        EXPECT_TRUE(visible(VX_MODEL_HERO_KNEELING)) << "segment " << seg;
+        EXPECT_TRUE(visible(VX_MODEL_CASTLE)) << "segment " << seg;
+        EXPECT_FALSE(visible(VX_MODEL_CAMERA_ANCHOR)) << "segment " << seg;
+        EXPECT_FALSE(visible(VX_MODEL_ROCK_NEEDLE)) << "segment " << seg;
+        const tagVEKTOR c = vx_pos(VX_MODEL_CASTLE), k = vx_pos(VX_MODEL_HERO_KNEELING);
         EXPECT_EQ(c.x, KonvertMapBolKordinataBaX(64));
         EXPECT_EQ(c.y, 150.0f);
         EXPECT_EQ(c.z, KonvertMapBolKordinataBaY(64));
@@ -401,24 +412,26 @@ TEST_F(Segments27To38, HallFadesInAndTheAnchorStandsAtZeroWithTheGroundOff) {
         previousTint = renderelessziner;
         EXPECT_EQ(renderelesszinevalt, t() > vx_cue(5, 21.5f) ? 0.3f : 0.1f) << t();
         EXPECT_EQ(VanBetoltottTalaj, 0);
-        const tagVEKTOR a = vx_pos(204);
+        const tagVEKTOR a = vx_pos(VX_MODEL_CAMERA_ANCHOR);
         EXPECT_EQ(a.x, X100);
         EXPECT_EQ(a.y, 0.0f);
         EXPECT_EQ(a.z, Z64);
-        EXPECT_EQ(vx_pos(230).y, 20.0f);
-        EXPECT_EQ(vx_pos(201).y, 20.0f);
+        EXPECT_EQ(vx_pos(VX_MODEL_HALL).y, 20.0f);
+        EXPECT_EQ(vx_pos(VX_MODEL_HERO_WALKING).y, 20.0f);
         EXPECT_EQ(ujkameray, -3.5) << "eye target at 3.5";
         EXPECT_EQ(ujkameranezy, -3.5);
         EXPECT_NEAR(std::hypot(-ujkamerax - a.x, ujkameraz - (a.z - 0.3)), 1.0, 1e-4);
-        for (uint32_t m : {201u, 230u}) EXPECT_TRUE(visible(m)) << m;
-        for (uint32_t m : {202u, 203u, 204u, 232u, 98u}) EXPECT_FALSE(visible(m)) << m;
+        for (uint32_t m : {VX_MODEL_HERO_WALKING, VX_MODEL_HALL}) EXPECT_TRUE(visible(m)) << m;
+        for (uint32_t m : {VX_MODEL_HERO_KNEELING, VX_MODEL_HERO_LOOKING_UP, VX_MODEL_CAMERA_ANCHOR, VX_MODEL_FLOATER,
+                           VX_MODEL_ROCK_NEEDLE})
+            EXPECT_FALSE(visible(m)) << m;
     };
     play(vx_cue(5, 20), 38);
     EXPECT_GT(frames, 50);
     EXPECT_EQ(sky(), "fekete.tga");
     EXPECT_EQ(DOFelmosas, 2);
-    EXPECT_EQ(ModellDofLehetE[230], 1);
-    EXPECT_EQ(vx_pos(204).y, 0.0f);
+    EXPECT_EQ(ModellDofLehetE[VX_MODEL_HALL], 1);
+    EXPECT_EQ(vx_pos(VX_MODEL_CAMERA_ANCHOR).y, 0.0f);
 }
 
 // ---- golden pictures from the run tree ---------------------------------------------------

@@ -13,6 +13,7 @@
 #include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
+#include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "test_support.h"
@@ -44,7 +45,7 @@ TEST(FallSanitized, DeletedEmittersAreMovedInPlace) {
         ++frames;
         // Moved 4 below the figure before it sank this frame.
         const float y = figureY - 4.0f;
-        figureY = vx_pos(232).y;
+        figureY = vx_pos(VX_MODEL_FLOATER).y;
         for (uint32_t n : {13u, 14u}) {
             EXPECT_EQ(Reszecskeki[n], 0) << n;
             EXPECT_FLOAT_EQ(ReszecskekInit[n][2], y) << "emitter " << n << " moved below the figure";

@@ -20,6 +20,7 @@
 #include "render/frame.h"
 #include "resources/glm_loader.h"
 #include "resources/resource_tables.h"
+#include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "test_support.h"
@@ -71,7 +72,7 @@ std::string floorModel() {
     return coords + "};\n";
 }
 // Height of corner 0 of floor triangle k.
-float floorY(int k) { return Modellek[ModellekLimbTulajdonsagaiO[230][1][3] + k]->v[6]; }
+float floorY(int k) { return Modellek[ModellekLimbTulajdonsagaiO[VX_MODEL_HALL][1][3] + k]->v[6]; }
 
 // ---- the engine as the show finds it -------------------------------------------------
 
@@ -87,8 +88,8 @@ protected:
         RENDERELESPRECIZITAS = 1024;
         MinFPS = 2.0f;  // as the loading stage leaves it
         tree_.write("DATA/glm/padlo.glm", floorModel());
-        ModellBetolt("padlo.glm", 230);
-        ASSERT_EQ(ModellekTulajdonsagai[230][0], 1u);
+        ModellBetolt("padlo.glm", VX_MODEL_HALL);
+        ASSERT_EQ(ModellekTulajdonsagai[VX_MODEL_HALL][0], 1u);
         framesOf.clear();
         onFrame = nullptr;
         atEnd = nullptr;
@@ -129,7 +130,7 @@ TEST_P(HallMoment, ModelsEmittersAndCamera) {
         for (uint32_t k : m.hidden) EXPECT_FALSE(visible(k)) << "model " << k;
         for (uint32_t k : m.burning) EXPECT_EQ(Reszecskeki[k], 2) << "emitter " << k;
         for (uint32_t k : m.out) EXPECT_EQ(Reszecskeki[k], 0) << "emitter " << k;
-        EXPECT_EQ(IveltForgatas[232] == 1 && IveltForgatas[235] == 1, m.arcs);
+        EXPECT_EQ(IveltForgatas[VX_MODEL_FLOATER] == 1 && IveltForgatas[VX_MODEL_FIGURE_BELOW] == 1, m.arcs);
         if (m.eyeFixed) {
             EXPECT_FLOAT_EQ(eye().x, m.eye.x);
             EXPECT_FLOAT_EQ(eye().y, m.eye.y);
@@ -142,9 +143,12 @@ TEST_P(HallMoment, ModelsEmittersAndCamera) {
 
 INSTANTIATE_TEST_SUITE_P(
     Segments39To52, HallMoment,
-    ::testing::Values(Moment{330.0, 39, {230, 232}, {201}, {11, 12, 13, 14, 15, 16}, {}, false, false, {}},
-                      Moment{400.0, 48, {232}, {230, 235}, {11, 12}, {13, 14, 15, 16}, false, false, {}},
-                      Moment{430.0, 52, {232, 235}, {230}, {}, {11, 12, 13, 14, 15, 16}, true, true, {3, -4, -6}}),
+    ::testing::Values(Moment{330.0, 39, {VX_MODEL_HALL, VX_MODEL_FLOATER}, {VX_MODEL_HERO_WALKING},
+                             {11, 12, 13, 14, 15, 16}, {}, false, false, {}},
+                      Moment{400.0, 48, {VX_MODEL_FLOATER}, {VX_MODEL_HALL, VX_MODEL_FIGURE_BELOW}, {11, 12},
+                             {13, 14, 15, 16}, false, false, {}},
+                      Moment{430.0, 52, {VX_MODEL_FLOATER, VX_MODEL_FIGURE_BELOW}, {VX_MODEL_HALL}, {},
+                             {11, 12, 13, 14, 15, 16}, true, true, {3, -4, -6}}),
     [](const ::testing::TestParamInfo<Moment>& info) { return "At" + std::to_string(static_cast<int>(info.param.at)) + "s"; });
 
 // ---- segment 46: the fall radius -----------------------------------------------------
@@ -212,7 +216,7 @@ TEST_F(Hall, FallCutsOnceAfter6m40) {
         uint8_t cut;
     };
     std::vector<Seen> seen;
-    onFrame = [&] { seen.push_back({t(), eye().z - vx_pos(232).z, show().s39.cut}); };
+    onFrame = [&] { seen.push_back({t(), eye().z - vx_pos(VX_MODEL_FLOATER).z, show().s39.cut}); };
     ScriptMainLoop();
     ASSERT_EQ(seen.size(), 40u);
     int jumps = 0;
@@ -241,7 +245,7 @@ TEST_F(Hall, ViewStandsStillWhileTheFigureSinks) {
         eyes.push_back(eye());
         pitch.push_back(xrot);
         yaw.push_back(yrot);
-        figure.push_back(vx_pos(232).y);
+        figure.push_back(vx_pos(VX_MODEL_FLOATER).y);
     };
     ScriptMainLoop();
     ASSERT_EQ(eyes.size(), 32u);
@@ -295,11 +299,11 @@ TEST_F(Hall, FallStartsAtHeightZeroOffTheMap) {
     for (auto& cell : talaj) cell[0] = 255;
     ShowState s{};
     vx_segment48SetUp(s);
-    const tagVEKTOR p = vx_pos(232);
+    const tagVEKTOR p = vx_pos(VX_MODEL_FLOATER);
     EXPECT_EQ(p.x, -4.0f);
     EXPECT_EQ(p.y, 0.0f);
     EXPECT_EQ(p.z, 4.0f);
-    EXPECT_TRUE(visible(232));
+    EXPECT_TRUE(visible(VX_MODEL_FLOATER));
     EXPECT_EQ(eye().x, -4.0f);
     EXPECT_EQ(eye().y, 3.0f);
     EXPECT_EQ(eye().z, 1.0f);
@@ -357,12 +361,12 @@ TEST_F(Hall, ShadowSettingsAndArcFlagsHoldToTheEnd) {
     bool ended = false;
     atEnd = [&] {
         ended = true;
-        EXPECT_EQ(ModellnekVanNullabanSpecialisArnyeka[230], 1);
-        EXPECT_EQ(ModellnekVanFelfogokepessegeSPECIALIS[230], 1);
-        EXPECT_EQ(ModellnekVanNullabanSpecialisArnyeka[232], 1);
-        EXPECT_EQ(ModellnekVanFelfogokepessegeSPECIALIS[232], 0);
-        EXPECT_EQ(IveltForgatas[232], 1);
-        EXPECT_EQ(IveltForgatas[235], 1);
+        EXPECT_EQ(ModellnekVanNullabanSpecialisArnyeka[VX_MODEL_HALL], 1);
+        EXPECT_EQ(ModellnekVanFelfogokepessegeSPECIALIS[VX_MODEL_HALL], 1);
+        EXPECT_EQ(ModellnekVanNullabanSpecialisArnyeka[VX_MODEL_FLOATER], 1);
+        EXPECT_EQ(ModellnekVanFelfogokepessegeSPECIALIS[VX_MODEL_FLOATER], 0);
+        EXPECT_EQ(IveltForgatas[VX_MODEL_FLOATER], 1);
+        EXPECT_EQ(IveltForgatas[VX_MODEL_FIGURE_BELOW], 1);
     };
     ScriptMainLoop();
     EXPECT_TRUE(ended);

@@ -27,6 +27,7 @@
 #include "render/overlays.h"
 #include "render/post_processing.h"
 #include "resources/resource_tables.h"
+#include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
@@ -132,7 +133,7 @@ TEST_F(Show, PreRollDrawsFourBlackFramesAndStartsTheMusic) {
     std::vector<Seen> seen;
     onFrame = [&] {
         seen.push_back({vx_showSegment(), renderelessziner, renderelesszineg, renderelesszineb, fps, fpss, t(),
-                        visible(201), -kamerax, -kameray, kameraz});
+                        visible(VX_MODEL_HERO_WALKING), -kamerax, -kameray, kameraz});
     };
     vx_showOptions.lastSegment = 1;
     ScriptMainLoop();
@@ -172,8 +173,8 @@ TEST_F(Show, ASegmentOverBeforeItsFirstTestStillSetsUp) {
     double eyeX = 0, eyeY = 0, eyeZ = 0;
     static std::function<void()> atEnd;  // the end hook is a plain function
     atEnd = [&] {
-        walker = vx_pos(201);
-        kneeling = vx_pos(202);
+        walker = vx_pos(VX_MODEL_HERO_WALKING);
+        kneeling = vx_pos(VX_MODEL_HERO_KNEELING);
         eyeX = -kamerax;
         eyeY = -kameray;
         eyeZ = kameraz;
@@ -183,7 +184,7 @@ TEST_F(Show, ASegmentOverBeforeItsFirstTestStillSetsUp) {
                           atEnd();
                       }};
     tagVEKTOR walkedTo{};
-    onFrame = [&] { walkedTo = vx_pos(201); };
+    onFrame = [&] { walkedTo = vx_pos(VX_MODEL_HERO_WALKING); };
     ScriptMainLoop();
 
     EXPECT_EQ(framesOf[1], 4);  // 0, 3, 6, 9
@@ -196,8 +197,8 @@ TEST_F(Show, ASegmentOverBeforeItsFirstTestStillSetsUp) {
     EXPECT_DOUBLE_EQ(eyeX, kneeling.x);
     EXPECT_DOUBLE_EQ(eyeY, walker.y + 2.0);
     EXPECT_DOUBLE_EQ(eyeZ, kneeling.z - 4.0);
-    EXPECT_FALSE(visible(201));
-    EXPECT_TRUE(visible(202));
+    EXPECT_FALSE(visible(VX_MODEL_HERO_WALKING));
+    EXPECT_TRUE(visible(VX_MODEL_HERO_KNEELING));
 }
 
 // A jump into the title: the set-ups of segments 1 to 4 run without frames.

@@ -19,6 +19,7 @@
 #include "render/frame.h"
 #include "resources/resource_tables.h"
 #include "show/loading_stage.h"
+#include "show/show_model_numbers.h"
 #include "show/startup_screen.h"
 
 namespace {
@@ -78,11 +79,18 @@ int main(int argc, char** argv) {
     const double total = now() - t0;
     vx_frameTrace = nullptr;
 
-    // The show's model numbers (26), whose files may not all exist yet.
-    static const int showModels[] = {98,  99,  201, 202, 203, 204, 205, 206, 207, 208, 211, 212, 213,
-                                     214, 216, 217, 220, 221, 222, 230, 231, 232, 233, 234, 235, 240};
+    // The show's models (26), whose files may not all exist yet.
+    static const uint32_t showModels[] = {VX_MODEL_ROCK_NEEDLE, VX_MODEL_ROCK_RUBBLE, VX_MODEL_HERO_WALKING,
+                                          VX_MODEL_HERO_KNEELING, VX_MODEL_HERO_LOOKING_UP, VX_MODEL_SHIP_LEFT,
+                                          VX_MODEL_SHIP_LEAD, VX_MODEL_SHIP_RIGHT, VX_MODEL_ROCK_MAIN_SPIRE,
+                                          VX_MODEL_ROCK_LONE_SPIRE, VX_MODEL_ANIMAL_RUNNING, VX_MODEL_ANIMAL_STANDING,
+                                          VX_MODEL_DECKHAND_HANGING, VX_MODEL_DECKHAND_SPEAR, VX_MODEL_RIBBON_UNUSED,
+                                          VX_MODEL_GREETER_NEAR, VX_MODEL_GREETER_SMALL, VX_MODEL_GREETER_MIDDLE,
+                                          VX_MODEL_GREETER_LARGE, VX_MODEL_HALL, VX_MODEL_HANDS, VX_MODEL_FLOATER,
+                                          VX_MODEL_RIBBON_TWISTED, VX_MODEL_RIBBON_WAVING, VX_MODEL_FIGURE_BELOW,
+                                          VX_MODEL_CASTLE};
     int loaded = 0;
-    for (int m : showModels) loaded += ModellekTulajdonsagai[m][0] == 1;
+    for (uint32_t m : showModels) loaded += ModellekTulajdonsagai[m][0] == 1;
     const int models = static_cast<int>(sizeof showModels / sizeof showModels[0]);
     std::printf("\nloading stage, 800 x 600 window (%s)\n", glrenderelo);
     std::printf("  show models found %d of %d, %u texture slots in use\n", loaded, models, osszescachelttextura);

@@ -775,8 +775,9 @@ void generateScenery(Output& out, std::vector<ModelRecord>& records) {
         r.front = v3(1, 0, 0);
         writeShowModel(out, records, r);
     }
-    // rocks: 207 and 99 stand on one cell, so they are one composition
-    // split in two; 208 a lone spire, 98 the needle the camera skims
+    // rocks: the main spire and the rubble at its foot stand on one cell, so
+    // they are one composition split in two; then a lone spire, and the
+    // needle the camera skims
     out.sceneTga("tex/szikla.tga", rockTexture(hex(0xf2d49a), hex(0xd8a866), hex(0x9a6a44), 721));
     auto rock = [&](const char* file, const Mesh& mesh) {
         ModelRecord r;
@@ -805,7 +806,7 @@ void generateScenery(Output& out, std::vector<ModelRecord>& records) {
         r.base = hallModel();
         writeShowModel(out, records, r);
     }
-    // the ribbons: 233 turns slowly along its length; 234 is flat and cut
+    // the ribbons: one turns slowly along its length; the other is flat and cut
     // into 30 limbs, each closed by a degenerate triangle because the cloth
     // wave leaves a limb's last triangle where it was
     {

@@ -1,0 +1,332 @@
+// The command step in-process: the line rules of "engine.in" (code line,
+// line ends, line bounds, missing lines, number conversion), the non-blocking
+// frame count, replies byte for byte, and commands that are skipped for a
+// number outside its table or a name that leaves the data folders.
+#include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "core/core_globals.h"
+#include "resources/file_layer.h"
+#include "resources/resource_tables.h"
+#include "show/command_file.h"
+#include "test_support.h"
+#include "world/hero.h"
+#include "world/instances.h"
+#include "world/world_state.h"
+
+namespace {
+
+// Writes "engine.in" in the run tree's bin folder and runs one step.
+int step(vxtest::RunTree& t, const std::string& bytes) {
+    t.write("bin/engine.in", bytes);
+    return FileScriptMainLoop();
+}
+
+std::string reply(vxtest::RunTree& t) { return vxtest::readFile(t.path("bin/engine.out")); }
+
+struct Case {
+    const char* name;
+    std::function<void()> before;  // sets the tables the command should (not) change
+    std::string in;
+    const char* reply;             // expected "engine.out", null: none written
+    std::function<void()> check;
+};
+
+void expectAt(uint32_t m, float x, float y, float z) {
+    const tagVEKTOR p = vx_modelPosition(m);
+    EXPECT_FLOAT_EQ(p.x, x);
+    EXPECT_FLOAT_EQ(p.y, y);
+    EXPECT_FLOAT_EQ(p.z, z);
+}
+
+}  // namespace
+
+// Each case: one command, the file gone afterwards, the reply byte for byte.
+TEST(CommandFile, CommandsReadAndPerformedAsWritten) {
+    // A line is read up to its bound; an end that does not fit is read as
+    // the next line. 255 characters and their end fit only the wider bound.
+    const std::string wideModel = std::string(254, ' ') + "7";
+    const std::string longX = std::string(255, '0') + "8";
+    const Case cases[] = {
+        {"CR LF shifts every parameter", nullptr, "MA\r\n5\r\n1\r\n2\r\n3\r\n", nullptr,
+         [] { expectAt(0, 5, 0, 1); }},
+        {"LF alone", nullptr, "MA\n5\n1\n2\n3\n", nullptr, [] { expectAt(5, 1, 2, 3); }},
+        {"CR alone", nullptr, "MA\r6\r1\r2\r3\r", nullptr, [] { expectAt(6, 1, 2, 3); }},
+        {"NUL ends a line", nullptr, std::string("MA\n9\0001\n2\n3\n", 11), nullptr,
+         [] { expectAt(9, 1, 2, 3); }},
+        {"third code character: the rest of its line is the first parameter", nullptr,
+         "MA95\n1\n2\n3\n", nullptr, [] { expectAt(5, 1, 2, 3); }},
+        {"third code character ending its line: an empty first parameter", nullptr,
+         "MA9\n1\n2\n3\n", nullptr, [] { expectAt(0, 1, 2, 3); }},
+        {"MA's first line has the wider bound", nullptr, "MA\n" + wideModel + "\n1\n2\n3\n", nullptr,
+         [] { expectAt(7, 1, 2, 3); }},
+        {"other lines: what passes 255 is the next line", nullptr, "MA\n3\n" + longX + "\n2\n", nullptr,
+         [] { expectAt(3, 0, 8, 2); }},
+        {"missing lines read as 0xFF bytes: 0", [] { Modellelhelyez(4, 9, 9, 9); }, "MA\n4\n1.5\n", nullptr,
+         [] { expectAt(4, 1.5f, 0, 0); }},
+        {"C-library conversions", nullptr, "MA\n  12xyz\n-1.5e1\nabc\n 0x10\n", nullptr,
+         [] { expectAt(12, -15, 0, 16); }},
+        {"PA below 100 does nothing", [] { ModellekAnimTart[99][1] = 0.25; }, "PA\n99\n2\n", nullptr,
+         [] { EXPECT_EQ(ModellekAnimTart[99][1], 0.25); }},
+        {"PA 100 sets the speed", nullptr, "PA\n100\n2\n", nullptr,
+         [] { EXPECT_EQ(ModellekAnimTart[100][1], 2.0); }},
+        {"PA 4000 does nothing", nullptr, "PA\n4000\n2\n", nullptr, nullptr},
+        {"NB inside the grid",
+         [] {
+             teleportModellSzam[1023 * TALAJ_MERET + 5] = 77;
+             teleportModellSzam[5 * TALAJ_MERET + 1023] = 88;
+             teleportModellSzam[0 * TALAJ_MERET + 5] = 99;
+         },
+         "NB\n1023\n5\n", "77\n", nullptr},
+        {"NB past the last row", [] { teleportModellSzam[5 * TALAJ_MERET + 1023] = 88; }, "NB\n5\n1023\n", "0\n",
+         nullptr},
+        {"NB on column 0", [] { teleportModellSzam[5] = 99; }, "NB\n0\n5\n", "0\n", nullptr},
+        {"NB far outside", nullptr, "NB\n-2000000000\n2000000000\n", "0\n", nullptr},
+        {"OB 1 loops", [] { ModellLoopolhatLetilt[7] = 1; }, "OB\n7\n1\n", nullptr,
+         [] { EXPECT_EQ(ModellLoopolhatLetilt[7], 0); }},
+        {"OB 2 stops at the ends", nullptr, "OB\n7\n2\n", nullptr, [] { EXPECT_EQ(ModellLoopolhatLetilt[7], 1); }},
+        {"DB", nullptr, "DB\n0\n0\n0\n3\n4\n0\n", "5.000000\n", nullptr},
+        {"ZA after MA", [] { Modellelhelyez(42, 1.5f, -2, 3); }, "ZA\n42\n", "1.500000\n-2.000000\n3.000000\n",
+         nullptr},
+        {"AB after RA", [] { ModellIve(42, 10, 20, 30); }, "AB\n42\n", "10.000000\n20.000000\n30.000000\n",
+         nullptr},
+        {"EB", [] { Modellelhelyez(40, 0, 0, 0), Modellelhelyez(41, 0, 6, 8); }, "EB\n40\n41\n", "10.000000\n",
+         nullptr},
+        {"XB", [] { fpsnezetvan = 1, fohoseppenuszik = 0; }, "XB\n", "1\n0\n", nullptr},
+        {"XA deletes the file and does nothing else", nullptr, "XA\n1\n2\n", nullptr, nullptr},
+        {"an empty file reads as 0xFF 0xFF and matches nothing", nullptr, "", nullptr, nullptr},
+        {"a code of two 0xFF bytes", nullptr, "\xff\xff\n", nullptr, nullptr},
+    };
+    vxtest::RunTree t;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(t.path("bin/engine.out").c_str());
+        if (c.before) c.before();
+        osszesframe = 0;
+        EXPECT_EQ(step(t, c.in), 0);
+        EXPECT_FALSE(vxtest::fileExists(t.path("bin/engine.in")));
+        if (c.reply) EXPECT_EQ(reply(t), c.reply);
+        else EXPECT_FALSE(vxtest::fileExists(t.path("bin/engine.out")));
+        if (c.check) c.check();
+        EXPECT_FALSE(vxtest::fileExists(t.path("INFO/hibakezel.txt"))) << vxtest::readFile(t.path("INFO/hibakezel.txt"));
+    }
+}
+
+// A query deletes "engine.in" either before it writes its reply or only
+// after the reply is closed; the folder's change events show which came first.
+TEST(CommandFile, QueriesDeleteTheInputBeforeOrAfterTheReply) {
+    const struct {
+        const char* in;
+        bool before;
+    } queries[] = {
+        {"TA\n1\n2\n", true}, {"UA\n1\n", true},  {"NB\n5\n5\n", true}, {"CC\n", true},
+        {"DC\n1\n", true},     {"GC\n", true},      {"ZA\n1\n", false},    {"AB\n1\n", false},
+        {"BB\n", false},        {"CB\n", false},     {"DB\n", false},        {"EB\n1\n2\n", false},
+        {"XB\n", false},        {"YB\n", false},     {"ZB\n", false},
+    };
+    vxtest::RunTree t;
+    for (const auto& q : queries) {
+        SCOPED_TRACE(q.in);
+        t.write("bin/engine.in", q.in);
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, t.path("bin").c_str(), IN_DELETE | IN_CLOSE_WRITE), 0);
+        FileScriptMainLoop();
+        alignas(inotify_event) char buf[4096];
+        const ssize_t n = read(watch, buf, sizeof buf);
+        close(watch);
+        int order = 0, deleted = 0, written = 0;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+            ++order;
+            if ((e->mask & IN_DELETE) && std::strcmp(e->name, "engine.in") == 0) deleted = order;
+            if ((e->mask & IN_CLOSE_WRITE) && std::strcmp(e->name, "engine.out") == 0) written = order;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        }
+        ASSERT_TRUE(deleted && written);
+        EXPECT_EQ(deleted < written, q.before);
+    }
+}
+
+TEST(CommandFile, AAReturnsAFrameAndKeepsTheCounter) {
+    vxtest::RunTree t;
+    osszesframe = 17;
+    EXPECT_EQ(step(t, "AA\n"), 1);
+    EXPECT_FALSE(vxtest::fileExists(t.path("bin/engine.in")));
+    EXPECT_EQ(osszesframe, 17u);
+}
+
+// Without a file every 51st call is a frame; commands count as calls too.
+TEST(CommandFile, NonBlockingModeGivesAFrameEvery51Calls) {
+    vxtest::RunTree t;
+    osszesframe = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int call = 1; call <= 50; ++call) ASSERT_EQ(FileScriptMainLoop(), 0) << call;
+        EXPECT_EQ(FileScriptMainLoop(), 1);
+        EXPECT_EQ(osszesframe, 0u);
+    }
+    EXPECT_EQ(step(t, "XA\n"), 0);
+    EXPECT_EQ(osszesframe, 1u);
+}
+
+// "KA" 0 applies from the next call: that call counts nothing and returns 0.
+TEST(CommandFile, BlockingModeFromTheNextCall) {
+    vxtest::RunTree t;
+    osszesframe = 50;
+    EXPECT_EQ(step(t, "KA\n0\n"), 1);  // still non-blocking: the 51st call
+    EXPECT_EQ(mindenkeppensyncel, 0);
+    EXPECT_EQ(step(t, "MA\n8\n1\n1\n1\n"), 0);
+    EXPECT_EQ(osszesframe, 0u);
+    EXPECT_EQ(step(t, "AA\n"), 1);
+    EXPECT_EQ(step(t, "KA\n1\n"), 0);
+    EXPECT_EQ(mindenkeppensyncel, 1);
+}
+
+TEST(CommandFile, CameraSetThenReadBack) {
+    vxtest::RunTree t;
+    step(t, "FC\n1\n2\n3\n10\n20\n30\n");
+    step(t, "GC\n");
+    EXPECT_EQ(reply(t), "1.000000\n2.000000\n3.000000\n10.000000\n20.000000\n30.000000\n");
+}
+
+// 32 water models fill the list's first 32 entries; the rest becomes 0.
+TEST(CommandFile, WaterListOf32ModelsEndsWithZero) {
+    vxtest::RunTree t;
+    for (uint32_t& w : VizModellekUszashoz) w = 3000;
+    std::string in = "WB\n210\n1\n1\n211\n1\n";
+    for (int k = 0; k < 32; ++k) in += std::to_string(500 + k) + "\n";
+    step(t, in);
+    for (int k = 0; k < 32; ++k) EXPECT_EQ(VizModellekUszashoz[k], 500u + k) << k;
+    for (int k = 32; k < VIZMODELL_DB; ++k) ASSERT_EQ(VizModellekUszashoz[k], 0u) << k;
+    EXPECT_EQ(fpsnezetvan, 1);
+    EXPECT_EQ(fohosuszasmodell, 211u);
+    EXPECT_EQ(fpshosszama, 210u);
+}
+
+// The key state: 256 raw bytes, eight digits, eight raw joystick bytes.
+TEST(CommandFile, KeyStateReplyLayout) {
+    vxtest::RunTree t;
+    gombok['w'] = 1;
+    felfelegomb = 1;
+    jJobbGomb = 1;
+    jNyomoGomb[2] = 1;
+    step(t, "BB\n");
+    std::string want(256, '\0');
+    want['w'] = 1;
+    want += "10000001";
+    want += std::string("\0\0\1\0\0\0\0\0", 8);
+    EXPECT_EQ(reply(t), want);
+}
+
+// A number past its table or a name leaving the data folders: nothing
+// changes, the file is deleted, one line goes to the error log; a query
+// still answers (zeros) so that its driver does not wait for ever.
+TEST(CommandFile, OutOfRangeNumbersAndEscapingNamesSkipTheCommand) {
+    struct Skip {
+        const char* in;
+        const char* reply;
+        std::function<void()> check;
+    } skips[] = {
+        {"HC\n500\n5\n", nullptr, [] { EXPECT_EQ(ModellreShaderAkasztva[5], 0); }},
+        {"HC\n-1\n5\n", nullptr, [] { EXPECT_EQ(ModellreShaderAkasztva[5], 0); }},
+        {"JC\n4000\n1\n", nullptr, nullptr},
+        {"NC\n5\n70000\n1\n1\n1\n", nullptr, [] { EXPECT_EQ(EzAModellEhhezVanLinkelve[5], 0); }},
+        {"TA\n4000\n1\n", "0\n", nullptr},
+        {"UA\n-5\n", "0\n", nullptr},
+        {"ZA\n4000\n", "0.000000\n0.000000\n0.000000\n", nullptr},
+        {"AB\n-1\n", "0.000000\n0.000000\n0.000000\n", nullptr},
+        {"EB\n1\n99999\n", "0.000000\n", nullptr},
+        {"DC\n4000\n0\n0\n0\n0\n0\n0\n0\n5\n1\n0\n", "0\n", nullptr},
+        {"VB\n200\n1\n0\n0\n0\n1\n1\n1\n5\n", nullptr, nullptr},
+        {"WB\n210\n1\n1\n211\n1\n4000\n", nullptr, [] { EXPECT_EQ(VizModellekUszashoz[0], 0u); }},
+        {"HB\n5\n256\ntex.tga\n", nullptr, nullptr},
+        {"QC\ntex.tga\n1024\n0\n", nullptr, nullptr},
+        {"GA\n512\nszoveg\n", nullptr, nullptr},
+        {"EA\n1024\n", nullptr, nullptr},
+        {"RB\n128\nfust.tga\n", nullptr, nullptr},
+        {"SB\n384\n", nullptr, nullptr},
+        {"BA\n../x.glm\n300\n", nullptr, nullptr},
+        {"BA\n/tmp/x.glm\n300\n", nullptr, nullptr},
+        {"EA\n1\n0\n0\n1\n1\n../DATA/tex/../../INFO/x.tga\n", nullptr, nullptr},
+        {"DA\n..\\..\\zene.ogg\n1\n", nullptr, nullptr},
+        {"IC\n../DATA/shd/a.vs\n/etc/b.ps\n3\n", nullptr, nullptr},
+        {"SA\n../map\n1\n1\n", nullptr, nullptr},
+        {"SA\nsub/level\n1\n1\n", nullptr, nullptr},
+    };
+    // The error log stays open in the first tree's INFO folder: one tree.
+    vxtest::RunTree t;
+    size_t logged = 0;
+    for (const Skip& s : skips) {
+        SCOPED_TRACE(s.in);
+        std::remove(t.path("bin/engine.out").c_str());
+        EXPECT_EQ(step(t, s.in), 0);
+        EXPECT_FALSE(vxtest::fileExists(t.path("bin/engine.in")));
+        if (s.reply) EXPECT_EQ(reply(t), s.reply);
+        else EXPECT_FALSE(vxtest::fileExists(t.path("bin/engine.out")));
+        if (s.check) s.check();
+        const std::string log = vxtest::readFile(t.path("INFO/hibakezel.txt"));
+        ASSERT_GT(log.size(), logged);
+        const std::string line = log.substr(logged);
+        logged = log.size();
+        EXPECT_EQ(line.rfind("engine.in: a(z) ", 0), 0u) << line;
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line: " << line;
+    }
+}
+
+TEST(CommandFile, OutsideNamesStayInTheDataFolders) {
+    const struct {
+        const char* name;
+        bool ok;
+    } names[] = {
+        {"kocka.glm", true},          {"sub/kocka.glm", true},         {"../DATA/glm/kocka.glm", true},
+        {"..\\DATA\\tex\\a.tga", true}, {"", true},                      {"..a/b..", true},
+        {"../kocka.glm", false},      {"..", false},                   {"/etc/passwd", false},
+        {"\\etc", false},             {"a/../../b", false},            {"../DATA/../INFO/x", false},
+        {"../DATA/glm/..", false},    {"..\\x", false},                {"../DATAX/a", false},
+        {"../DATA", false},
+    };
+    for (const auto& n : names) EXPECT_EQ(vx_nameStaysInData(n.name), n.ok) << n.name;
+    EXPECT_FALSE(vx_nameStaysInData(nullptr));
+}
+
+// A reply file that cannot be created (a folder of that name) is retried for
+// the bounded time, then one error line is logged and the engine goes on.
+TEST(CommandFile, UnopenableReplyGivesUpWithOneLogLine) {
+    vxtest::RunTree t;
+    ASSERT_EQ(mkdir(t.path("bin/engine.out").c_str(), 0700), 0);
+    vx_replyOpenSeconds = 0.2;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(step(t, "ZA\n1\n"), 0);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(took, 0.2);
+    EXPECT_LT(took, 30);
+    EXPECT_FALSE(vxtest::fileExists(t.path("bin/engine.in")));
+    const std::string log = vxtest::readFile(t.path("INFO/hibakezel.txt"));
+    EXPECT_NE(log.find("engine.out"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\n'), log.size() - 1) << log;
+    rmdir(t.path("bin/engine.out").c_str());
+}
+
+TEST(CommandFile, ScriptStepMovesTheRunningScriptsOn) {
+    for (uint32_t& l : JelenlegiSor) l = 5;
+    ScriptSzamlaloOssz = 2;
+    SorOssz = 9;
+    SCRIPTRENDSZER_LEP();
+    EXPECT_EQ(JelenlegiSor[0], 6u);
+    EXPECT_EQ(JelenlegiSor[2], 6u);
+    EXPECT_EQ(JelenlegiSor[3], 5u);
+    EXPECT_EQ(SorOssz, 0u);
+    EXPECT_EQ(ScriptSzamlaloOssz, 0u);
+    ScriptSzamlaloOssz = 1000;  // past the table: only the 64 scripts move
+    SCRIPTRENDSZER_LEP();
+    EXPECT_EQ(JelenlegiSor[63], 6u);
+}

@@ -54,17 +54,20 @@ uint8_t mindenkeppensyncel = 1;
 uint32_t osszesframe = 0;
 double vx_replyOpenSeconds = 3.0;
 
+namespace {
+// The last running script's number, kept inside the table.
+uint32_t lastRunningScript() { return ScriptSzamlaloOssz < MAX_SCRIPT ? ScriptSzamlaloOssz : MAX_SCRIPT - 1; }
+}  // namespace
+
 // Only the running scripts' line counters are cleared.
 void vx_resetCommandScripts() {
-    const uint32_t last = ScriptSzamlaloOssz < MAX_SCRIPT ? ScriptSzamlaloOssz : MAX_SCRIPT - 1;
-    for (uint32_t i = 0; i <= last; ++i) JelenlegiSor[i] = 0;
+    for (uint32_t i = 0, last = lastRunningScript(); i <= last; ++i) JelenlegiSor[i] = 0;
     SorOssz = 0;
     ScriptSzamlaloOssz = 0;
 }
 
 void SCRIPTRENDSZER_LEP() {
-    const uint32_t last = ScriptSzamlaloOssz < MAX_SCRIPT ? ScriptSzamlaloOssz : MAX_SCRIPT - 1;
-    for (uint32_t i = 0; i <= last; ++i) ++JelenlegiSor[i];
+    for (uint32_t i = 0, last = lastRunningScript(); i <= last; ++i) ++JelenlegiSor[i];
     SorOssz = 0;
     ScriptSzamlaloOssz = 0;
 }
@@ -211,6 +214,8 @@ bool creatableEmitter(int32_t n) { return n >= 0 && n < 128; }
 bool emitter(int32_t n) { return n >= 0 && n < MAX_RESZECSKERENDSZER; }
 bool dataName(const char* s) { return vx_nameStaysInData(s); }
 
+float length(float dx, float dy, float dz) { return std::sqrt(dx * dx + dy * dy + dz * dz); }
+
 uint32_t fireSteps(int32_t n) {
     if (n < 0) return 0;
     return static_cast<uint32_t>(n) > VX_COMMAND_MAX_FIRE_STEPS ? VX_COMMAND_MAX_FIRE_STEPS
@@ -333,15 +338,13 @@ bool perform(const Command& c, Input& in) {
     } else if (c.is("CB")) {
         replyf("%f\n%f\n%d\n%d\n", eredetiegerhelyeX, eredetiegerhelyeY, egerbalgomb, egerjobbgomb);
     } else if (c.is("DB")) {
-        const float dx = c.f(3) - c.f(0), dy = c.f(4) - c.f(1), dz = c.f(5) - c.f(2);
-        replyf("%f\n", std::sqrt(dx * dx + dy * dy + dz * dz));
+        replyf("%f\n", length(c.f(3) - c.f(0), c.f(4) - c.f(1), c.f(5) - c.f(2)));
     } else if (c.is("EB")) {
         const bool ok = model(c.i(0)) && model(c.i(1));
         float d = 0;
         if (ok) {
             const tagVEKTOR a = vx_modelPosition(c.i(0)), b = vx_modelPosition(c.i(1));
-            const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-            d = std::sqrt(dx * dx + dy * dy + dz * dz);
+            d = length(b.x - a.x, b.y - a.y, b.z - a.z);
         }
         replyf("%f\n", d);
         return ok;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "show_program.h"
 #include "app/engine_init.h"
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
@@ -63,12 +64,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "particles_bench: no run tree at %s\n", VEXEL_DIST);
         return 1;
     }
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(800, 600);
-    glutCreateWindow("particles_bench");
-    glewExperimental = GL_TRUE;
-    glewInit();
+    vxtool_openGLWindow(&argc, argv, 800, 600, "particles_bench");
     glgyarto = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
     glrenderelo = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     ModellekMemoriaElokeszul();

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <string>
 
+#include "show_program.h"
 #include "app/engine_init.h"
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
@@ -92,16 +93,8 @@ double perCall(P prepare, F body) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(800, 600);
-    glutCreateWindow("physics bench");
-    glewExperimental = GL_TRUE;
-    glewInit();
-    if (chdir((std::string(VEXEL_DIST) + "/bin").c_str()) != 0) {
-        std::fprintf(stderr, "no run tree at %s\n", VEXEL_DIST);
-        return 1;
-    }
+    vxtool_openGLWindow(&argc, argv, 800, 600, "physics bench");
+    if (!vxtool_enterRunTree("physics_bench")) return 1;
     glgyarto = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
     glrenderelo = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     ModellekMemoriaElokeszul();

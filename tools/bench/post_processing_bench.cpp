@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "show_program.h"
 #include "app/engine_init.h"
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
@@ -72,13 +73,7 @@ Result measure(int rounds, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(800, 600);
-    glutCreateWindow("post-processing bench");
-    glewExperimental = GL_TRUE;
-    glewInit();
-    glGetError();
+    vxtool_openGLWindow(&argc, argv, 800, 600, "post-processing bench");
 
     felbontasx = 800;
     felbontasy = 600;

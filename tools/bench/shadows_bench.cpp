@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "show_program.h"
 #include "app/engine_init.h"
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
@@ -75,17 +76,8 @@ void scene(float gx, float g, float gz) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(800, 600);
-    glutCreateWindow("shadows bench");
-    glewExperimental = GL_TRUE;
-    glewInit();
-    glGetError();
-    if (chdir((std::string(VEXEL_DIST) + "/bin").c_str()) != 0) {
-        std::fprintf(stderr, "no run tree at %s\n", VEXEL_DIST);
-        return 1;
-    }
+    vxtool_openGLWindow(&argc, argv, 800, 600, "shadows bench");
+    if (!vxtool_enterRunTree("shadows_bench")) return 1;
 
     felbontasx = 800;
     felbontasy = 600;

@@ -22,6 +22,16 @@ bool vxtool_enterRunTree(const char* tool) {
     return false;
 }
 
+void vxtool_openGLWindow(int* argc, char** argv, int w, int h, const char* title) {
+    glutInit(argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(w, h);
+    glutCreateWindow(title);
+    glewExperimental = GL_TRUE;
+    glewInit();
+    glGetError();  // GLEW may leave an error behind
+}
+
 void vxtool_openShowWindow(int w, int h, double clockStep, const char* title) {
     vx_useFakeClock(1000.0, clockStep);
     displaydd = XOpenDisplay(nullptr);  // the frame's event pump reads it (no grab)

@@ -7,6 +7,10 @@
 // on stderr when it is missing.
 bool vxtool_enterRunTree(const char* tool);
 
+// A double-buffered GL window of w x h with GLEW's entry points and no GL
+// error pending; nothing of the engine is started.
+void vxtool_openGLWindow(int* argc, char** argv, int w, int h, const char* title);
+
 // The program's start-up from the display to swap control, with a window of
 // w x h (the window fall-back: 800 x 600 renders into a 512 square, larger
 // windows into a 1024 one cut to the window height) and a fake clock that

@@ -6,21 +6,6 @@
 
 struct ShowState;
 
-// Phases of segments 39 to 52 (each set in the set-up that names it; the
-// ring, bob, orbit and shadow-light phases are the smoke ring's). Angles in
-// degrees, lengths in world units.
-struct vxPhases39To52 {
-    float p;                          // camera orbit of segment 40
-    float q;                          // camera orbit of segments 41 to 43
-    float r44;                        // camera orbit of segment 44
-    float u;                          // camera orbit of segment 45
-    float f;                          // camera orbit of segments 46 and 47
-    float r46;                        // radius of the falling apart in 46, at most 3
-    float tumbleX, tumbleY, tumbleZ;  // the sinking figure's turn, 48 to 51
-    float g;                          // the camera's pull-back in segment 51
-    uint8_t cut;                      // 1 once segment 48 has cut at 6:40
-};
-
 // The fall radius of segment 46 grows by 3 per second and stops at 3.
 constexpr float VX_FALL_RADIUS_MAX = 3.0f;
 

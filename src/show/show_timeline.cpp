@@ -3,6 +3,12 @@
 // minutes and seconds from segment 25 on.
 #include "show/show_timeline.h"
 
+#include "show/segments_01_05.h"
+#include "show/segments_06_26.h"
+#include "show/segments_27_38.h"
+#include "show/segments_39_52.h"
+#include "show/segments_53_57.h"
+
 constexpr ShowSegment VX_SHOW_TIMELINE[VX_SHOW_SEGMENTS] = {
     {11.0, vx_segment01SetUp, vx_segment01Frame},  //  1 walker, credit images 1 and 2
     {13.0, vx_segment02SetUp, vx_segment02Frame},  //  2 kneeling hero takes the walker's place

@@ -35,6 +35,7 @@
 #include "render/post_processing.h"
 #include "resources/resource_tables.h"
 #include "show/loading_stage.h"
+#include "show/segments_06_26.h"
 #include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"

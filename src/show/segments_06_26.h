@@ -23,15 +23,15 @@ void vx_segment13SetUp(ShowState& s);
 void vx_segment13Frame(ShowState& s);
 void vx_segment14SetUp(ShowState& s);
 void vx_segment14Frame(ShowState& s);
-void vx_segment15SetUp(ShowState& s);
+// The set-up of segments 15, 17 and 19, one row of a table each (the row of
+// the segment playing).
+void vx_carriedFigureSetUp(ShowState& s);
 void vx_segment15Frame(ShowState& s);
 void vx_segment16SetUp(ShowState& s);
 void vx_segment16Frame(ShowState& s);
-void vx_segment17SetUp(ShowState& s);
 void vx_segment17Frame(ShowState& s);
 void vx_segment18SetUp(ShowState& s);
 void vx_segment18Frame(ShowState& s);
-void vx_segment19SetUp(ShowState& s);
 void vx_segment19Frame(ShowState& s);
 void vx_segment20SetUp(ShowState& s);
 void vx_segment20Frame(ShowState& s);

@@ -11,18 +11,9 @@ constexpr float VX_FALL_RADIUS_MAX = 3.0f;
 
 void vx_segment39SetUp(ShowState& s);
 void vx_segment39Frame(ShowState& s);
-void vx_segment40SetUp(ShowState& s);
-void vx_segment40Frame(ShowState& s);
-void vx_segment41SetUp(ShowState& s);
-void vx_segment41Frame(ShowState& s);
-void vx_segment42SetUp(ShowState& s);
-void vx_segment42Frame(ShowState& s);
-void vx_segment43SetUp(ShowState& s);
-void vx_segment43Frame(ShowState& s);
-void vx_segment44SetUp(ShowState& s);
-void vx_segment44Frame(ShowState& s);
-void vx_segment45SetUp(ShowState& s);
-void vx_segment45Frame(ShowState& s);
+// Segments 40 to 45, one row of a table each (the row of the segment playing).
+void vx_ringShotSetUp(ShowState& s);
+void vx_ringShotFrame(ShowState& s);
 void vx_segment46SetUp(ShowState& s);
 void vx_segment46Frame(ShowState& s);
 void vx_segment47SetUp(ShowState& s);

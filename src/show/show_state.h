@@ -69,10 +69,7 @@ struct vxPhases27To38 {
 // orbit and shadow-light phases are the smoke ring's). Angles in degrees,
 // lengths in world units.
 struct vxPhases39To52 {
-    float p;                          // camera orbit of segment 40
-    float q;                          // camera orbit of segments 41 to 43
-    float r44;                        // camera orbit of segment 44
-    float u;                          // camera orbit of segment 45
+    float ringShot;                   // camera orbit of the ring shots 40 to 45 (42 and 43 go on from the shot before)
     float f;                          // camera orbit of segments 46 and 47
     float r46;                        // radius of the falling apart in 46, at most 3
     float tumbleX, tumbleY, tumbleZ;  // the sinking figure's turn, 48 to 51

@@ -199,8 +199,9 @@ void repeatContact(uint32_t m, uint32_t n, uint32_t below) {
 // stored z, widened outward by a few rounding steps: every limb end that the
 // box test compares lies inside it, however the compiler rounds the sums
 // (the 32-bit Windows build keeps them in wider registers). A box end that
-// is not a number is left out, since no test finds it inside a range; a
-// root or an end that is not finite gives a span that is apart from nothing.
+// is not a number is left out, since no test finds it inside a range. A
+// root that is not finite, or a model without limbs, gives a span of values
+// that are not numbers, and such a span is apart from nothing.
 struct Span {
     float lo[3], hi[3];
 };

@@ -93,26 +93,6 @@ private:
 
 constexpr int kW = 800, kH = 600;
 
-// Centre of the pixels that differ between two grabs, and how many do.
-struct Change {
-    int count = 0;
-    double x = 0, y = 0;
-};
-Change changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x0, int y0, int x1, int y1) {
-    Change c;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const size_t i = (static_cast<size_t>(y) * kW + x) * 3;
-            if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 30) {
-                ++c.count;
-                c.x += x;
-                c.y += y;
-            }
-        }
-    if (c.count) c.x /= c.count, c.y /= c.count;
-    return c;
-}
-
 std::string lines(std::initializer_list<std::string> l) {
     std::string s;
     for (const std::string& x : l) s += x + "\n";
@@ -179,17 +159,17 @@ TEST(RemoteProgram, WholeSessionThroughTheCommandFile) {
     }
     // The cube (2 high, from the ground up) 10 ahead of the eye at height 1:
     // in the middle of the picture.
-    const Change model = changed(shown, hidden, 0, 0, kW, kH);
+    const vxtest::PixelChange model = vxtest::changedPixels(shown, hidden, kW, 30);
     EXPECT_GT(model.count, 300);
     EXPECT_NEAR(model.x, kW / 2, 40);
     EXPECT_NEAR(model.y, kH / 2, 40);
     // Moved 3 to the right.
-    const Change moved = changed(right, hidden, 0, 0, kW, kH);
+    const vxtest::PixelChange moved = vxtest::changedPixels(right, hidden, kW, 30);
     EXPECT_GT(moved.x, model.x + 60);
     // The overlay's red square and the text went with their commands.
-    const Change overlay = changed(right, bare, 0, 0, kW / 4, kH / 4);
+    const vxtest::PixelChange overlay = vxtest::changedPixels(right, bare, kW, 30, {0, 0, kW / 4, kH / 4});
     EXPECT_GT(overlay.count, 2000);
-    const Change text = changed(right, bare, kW / 3, kH * 4 / 5, kW, kH);
+    const vxtest::PixelChange text = vxtest::changedPixels(right, bare, kW, 30, {kW / 3, kH * 4 / 5, kW, kH});
     EXPECT_GT(text.count, 50);
 
     // A walk order, followed until the model has arrived: it stands still

@@ -85,13 +85,6 @@ protected:
     vxtest::RunTree tree_;
 };
 
-int differingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    int n = 0;
-    for (size_t i = 0; i < a.size(); i += 3)
-        if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 30) ++n;
-    return n;
-}
-
 }  // namespace
 
 // Frame 3 is frame file 1: a quarter through the loop, the top of the hop
@@ -105,7 +98,7 @@ TEST_F(RabbitHop, MidHopMatchesGolden) {
 TEST_F(RabbitHop, MidHopDiffersFromTheBasePose) {
     const std::vector<uint8_t> base = frameAt(1.0, 1.0);
     const std::vector<uint8_t> hop = frameAt(2.5, 3.0);
-    EXPECT_GT(differingPixels(base, hop), 1500);
+    EXPECT_GT(vxtest::changedPixels(base, hop, kW, 30).count, 1500);
     // Frame 9, the last frame file, closes the loop in the base pose.
-    EXPECT_EQ(differingPixels(base, frameAt(8.5, 9.0)), 0);
+    EXPECT_EQ(vxtest::changedPixels(base, frameAt(8.5, 9.0), kW, 30).count, 0);
 }

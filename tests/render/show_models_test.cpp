@@ -97,13 +97,6 @@ protected:
     vxtest::RunTree tree_;
 };
 
-int differingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    int n = 0;
-    for (size_t i = 0; i < a.size(); i += 3)
-        if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 30) ++n;
-    return n;
-}
-
 }  // namespace
 
 // Key 3 is frame file 1, two ninths into the cycle: the left heel comes down
@@ -120,9 +113,9 @@ TEST_F(ShowModels, HeroWalkLoopClosesOnTheStandingPose) {
     load("hos_megy.glm", VX_MODEL_HERO_WALKING, 0.05);
     look(-2.2f, 2.5f, -4.6f, 0.0f, 2.1f, 0.0f);
     const std::vector<uint8_t> base = frameAt(VX_MODEL_HERO_WALKING, 1.0, 1.0);
-    EXPECT_GT(differingPixels(base, frameAt(VX_MODEL_HERO_WALKING, 2.5, 3.0)), 3000);
+    EXPECT_GT(vxtest::changedPixels(base, frameAt(VX_MODEL_HERO_WALKING, 2.5, 3.0), kW, 30).count, 3000);
     // key 10, the last frame file, is the base pose the loop snaps back to
-    EXPECT_EQ(differingPixels(base, frameAt(VX_MODEL_HERO_WALKING, 9.5, 10.0)), 0);
+    EXPECT_EQ(vxtest::changedPixels(base, frameAt(VX_MODEL_HERO_WALKING, 9.5, 10.0), kW, 30).count, 0);
 }
 
 // The castle from above its gate side, as its flights pass it.

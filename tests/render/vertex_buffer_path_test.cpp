@@ -221,13 +221,10 @@ TEST_F(BufferPath, EachFillFormDrawsWhatTheImmediatePathDraws) {
         // The immediate path keeps its runs even and so also sends the
         // triangle before the limb (record 1); the buffers hold the limb only.
         EXPECT_TRUE(isBackground(70, 450)) << c.name;
-        int differing = 0;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const bool recordOne = x >= 15 && x <= 125 && y >= 415 && y <= 565;
-                const size_t i = (static_cast<size_t>(H - 1 - y) * W + x) * 3;
-                if (!recordOne && !std::equal(&frame_[i], &frame_[i] + 3, &immediate[i])) ++differing;
-            }
+        // Record 1 lies in x 15..125, y 415..565 as px() counts, rows H - 1 - y of the buffer.
+        const vxtest::PixelRect recordOne = {15, H - 1 - 565, 126, H - 415};
+        const int differing = vxtest::changedPixels(frame_, immediate, W, 0).count -
+                              vxtest::changedPixels(frame_, immediate, W, 0, recordOne).count;
         EXPECT_EQ(differing, 0) << c.name << ": pixels that differ between the paths";
     }
 }

@@ -178,6 +178,32 @@ std::vector<uint8_t> grabBackBuffer(int x, int y, int w, int h) {
     return readPixelsRGB(x, y, w, h);
 }
 
+PixelChange changedPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int threshold) {
+    const int h = w > 0 ? static_cast<int>(std::min(a.size(), b.size()) / 3 / static_cast<size_t>(w)) : 0;
+    return changedPixels(a, b, w, threshold, {0, 0, w, h});
+}
+
+PixelChange changedPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int threshold,
+                          PixelRect r) {
+    PixelChange c;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const size_t i = (static_cast<size_t>(y) * w + x) * 3;
+            if (i + 2 >= a.size() || i + 2 >= b.size()) continue;
+            const int d = std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]);
+            if (d > threshold) {
+                ++c.count;
+                c.x += x;
+                c.y += y;
+            }
+        }
+    if (c.count) {
+        c.x /= c.count;
+        c.y /= c.count;
+    }
+    return c;
+}
+
 void expectMatchesGolden(const std::string& name, int w, int h, const std::vector<uint8_t>& rgb) {
     ASSERT_EQ(rgb.size(), static_cast<size_t>(w) * h * 3) << name << ": picture size";
     const std::string golden = fixturePath("golden/" + name + ".png");

@@ -134,6 +134,21 @@ std::vector<uint8_t> readPixelsRGB(int x, int y, int w, int h);
 // the software renderer keeps each frame there), top row first.
 std::vector<uint8_t> grabBackBuffer(int x, int y, int w, int h);
 
+// Where two RGB pictures of the same size (w pixels wide) differ: the pixels
+// whose three channel differences add up to more than `threshold`, counted
+// within the rectangle [x0, x1) x [y0, y1) of buffer rows and columns (the
+// whole picture when none is given), and the centre of those pixels.
+struct PixelRect {
+    int x0, y0, x1, y1;
+};
+struct PixelChange {
+    int count = 0;
+    double x = 0, y = 0;
+};
+PixelChange changedPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int threshold);
+PixelChange changedPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int threshold,
+                          PixelRect within);
+
 // Compares a top-row-first RGB picture with tests/fixtures/golden/<name>.png.
 // The software renderer draws bit-identical pictures run to run, so the
 // comparison is tight: at most 8 channels may differ by more than 2 and the

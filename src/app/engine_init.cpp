@@ -16,6 +16,7 @@
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
+#include "core/platform.h"
 #include "render/grass.h"
 #include "render/immediate_draw.h"
 #include "render/limb_drawer.h"

@@ -13,11 +13,6 @@ int vx_main(int argc, char** argv);
 // the caller's.
 void vx_startEngine(int argc, char** argv);
 
-// Makes the folder of the executable that the link names (the program's
-// own, "/proc/self/exe") the working directory; warns and keeps the
-// directory when that fails.
-void vx_setWorkingDirectory(const char* exeLink);
-
 // What argument 1 asks for.
 struct vxStartArgs {
     bool picture;  // the console picture may be shown
@@ -26,25 +21,8 @@ struct vxStartArgs {
 // Reads argument 1 (exact match) and copies argument 0 into exepath.
 vxStartArgs vx_parseArguments(int argc, char** argv);
 
-// ---- platform steps of start-up (bodies per platform, src/platform/) -------
-// Step 1: Linux makes the executable's folder the working directory
-// (vx_setWorkingDirectory on "/proc/self/exe"); Windows keeps the folder it
-// was started in.
-void vx_enterOwnFolder();
-
-// Linux: opens the display connection the event pump reads and grabs the
-// keyboard, so that keys reach the engine whatever window has the focus;
-// shuts down with status 1 when there is no display. Windows: nothing (the
-// Esc key is polled).
-void vx_openDisplay();
-
-// The steps before GLUT starts (Windows: the graphics-driver tool when the
-// build switch allows it; Linux: nothing).
-void vx_beforeGlutInit();
-
-// After the configuration: the line that names the graphics interface and
-// its effects on the settings (Windows only; Linux: nothing).
-void vx_reportGraphicsInterface();
+// (The platform steps of start-up, such as entering the program's own folder
+// and opening the display, are declared in core/platform.h.)
 
 
 // ---- the steps from the display to swap control, in the program's order --------
@@ -59,7 +37,3 @@ void vx_initGlutAndConfig();
 // lines, the input callbacks, the drawing size, the extension library and
 // swap interval 0.
 void vx_setUpGL();
-
-// Runs the graphics-driver tool under "../DATA/config/" when it exists,
-// directly, never through a command interpreter, and waits for it.
-void truformBekapcsolRegistry();

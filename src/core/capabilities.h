@@ -52,17 +52,10 @@ void vx_capabilityLine(const char* name, bool present);
 vxCapabilityFlags vx_readCapabilityFlags();
 void vx_writeCapabilityFlags(const vxCapabilityFlags& flags);
 
-// Initialises the extension library once per process; later calls do nothing.
-void vx_initExtensionLibrary();
-
 // Picks the swap-control extension for an interval from the display's GLX extension
 // list (space-separated names): EXT for any interval, MESA for 0 and above,
 // SGI only for intervals above 0 (it refuses 0).
 vxSwapControl vx_chooseSwapControl(const char* glxExtensions, int interval);
 
-
-// Runs the capability check once per run; a second call does nothing.
-void KulsoFvBetoltes();
-// Sets the buffer-swap interval (0 = do not wait for the vertical retrace)
-// when the display offers a swap-control extension; otherwise does nothing.
-void VSync(int interval);
+// (The check itself, KulsoFvBetoltes, the extension library and swap
+// control have a body per platform: core/platform.h.)

@@ -10,8 +10,7 @@
 
 #include <cstdio>
 
-// Writes the terminal colour sequence of code 1..7; other codes write nothing.
-void szincsere(int code);
+// (The console colours, szincsere, have a body per platform: core/platform.h.)
 
 // Appends text to "../INFO/hibakezel.txt" unchanged (created anew at the
 // first message of a run, flushed after each message).

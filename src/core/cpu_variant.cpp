@@ -13,6 +13,7 @@
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/file_check.h"
+#include "core/platform.h"
 
 void (*vx_cpuNameSource)(char* buffer) = brvo_cpu_megnez;
 

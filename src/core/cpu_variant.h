@@ -11,18 +11,10 @@ constexpr int VX_CPU_NAME = 1024;  // name text buffer: 1023 characters and the 
 // for it and exits with status 0. Returns only when no hand-over took place.
 void AutodetectCpuAndReload();
 
-// The processor's name text (its brand string), at most 1023 characters and
-// terminated; empty when none can be found. Body per platform.
-void brvo_cpu_megnez(char* buffer);
-
 // Where the hand-over takes its name text from: brvo_cpu_megnez, or a test's
 // stand-in.
 extern void (*vx_cpuNameSource)(char* buffer);
 
-// Starts the build file `file` of the working directory, with no shell, as
-// the argument list {file, "CHAIN"}, and waits for it. False when it could
-// not be started. Body per platform.
-bool vx_startBuildAndWait(const char* file);
 
 // The value of the first "model name" line of a /proc/cpuinfo text, at most
 // 1023 characters and terminated; empty when there is none.

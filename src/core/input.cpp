@@ -5,6 +5,7 @@
 #include <GL/freeglut.h>
 
 #include "core/core_globals.h"
+#include "core/platform.h"
 #include "core/shutdown.h"
 #include "core/view_angles.h"
 

@@ -1,6 +1,7 @@
-// Music playback: one stream at a time from a file, held in 64 numbered
-// slots, through SDL_mixer on Linux. The mixer calls go through a small
-// table of functions so that tests can record what is loaded and played.
+// Music playback on Linux: one stream at a time from a file, held in 64
+// numbered slots, through SDL_mixer. The mixer calls go through a small table
+// of functions so that tests can record what is loaded and played. (The
+// playback functions have a body per platform: core/platform.h.)
 #pragma once
 
 #include <cstdint>
@@ -15,17 +16,3 @@ struct vxMixer {
     void (*release)(_Mix_Music* music);         // stops it first when it is playing
 };
 extern vxMixer vx_mixer;
-
-// Loads the named file into a music slot (0..63) and plays it, once or
-// repeating; every failure is silent. A name that finds no file ("STOP")
-// only empties the slot, which stops its music.
-void HangfileLejatszik(const char* name, uint8_t slot, bool loop);
-
-// Multimedia-interface music of the Windows build; no effect here.
-bool MMBetolt(const char* file, const char* alias);
-void MMLejatszik(const char* alias);
-void MMVegtelen(const char* alias);
-void MMSzunetel(const char* alias);
-void MMFolytat(const char* alias);
-void MMTorol(const char* alias);
-void ZeneLejatszik(const char* file);

@@ -1,25 +1,43 @@
-// Services whose bodies differ per platform: each is declared here once and
-// defined once in src/platform/x11/ (Linux) and once in src/platform/windows/.
-// The engine's shared code calls only these declarations.
+// Every function whose body differs per platform, declared here once and
+// defined once in src/platform/x11/ (Linux) and once in src/platform/windows/;
+// the few marked "Linux only" have no Windows body, as nothing in the Windows
+// build calls them. The engine's shared code reaches the platform only
+// through these declarations, whatever layer calls them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-// ---- files and folders ---------------------------------------------------------
+// ---- files and folders ----------------------------------------------------------
 extern const char* const vx_configPath;    // the configuration file
 extern const char* const vx_errorLogPath;  // the error log
+// A new temporary file "<target>.XXXXXX" (its name into tmp) open for binary writing; descriptor or -1.
+int vx_openTempBeside(const char* target, char* tmp, unsigned tmpSize, unsigned mode);
+// Puts from in the place of to, replacing a file that is there; false on failure.
+bool vx_replaceFile(const char* from, const char* to);
 
-// ---- console texts that differ --------------------------------------------------------
-// Turns n bytes of ISO-8859-2 text into the console's code page, in place
-// (Linux: the console reads ISO-8859-2, nothing changes; Windows: code page
-// 852, bytes below 0xA0 unchanged).
+// ---- start-up steps ---------------------------------------------------------------
+// Linux: the executable's folder becomes the working directory; Windows keeps the one it was started in.
+void vx_enterOwnFolder();
+// Linux only: makes the folder of the executable the link names the working directory (warns on failure).
+void vx_setWorkingDirectory(const char* exeLink);
+// Linux: opens the event pump's display and grabs the keyboard (no display: shutdown 1); Windows: nothing.
+void vx_openDisplay();
+// Before GLUT starts: Windows runs the graphics-driver tool when the build switch allows; Linux: nothing.
+void vx_beforeGlutInit();
+// After the configuration: Windows prints the graphics-interface line and applies it; Linux: nothing.
+void vx_reportGraphicsInterface();
+// Runs the graphics-driver tool under "../DATA/config/" when it exists, directly, and waits for it.
+void truformBekapcsolRegistry();
+
+// ---- console ----------------------------------------------------------------------
+// Writes the console colour of code 1..7 (other codes write nothing).
+void szincsere(int code);
+// Turns n bytes of ISO-8859-2 text into the console's code page in place (Linux: unchanged; Windows: 852).
 void vx_toConsoleCodePage(char* text, size_t n);
-// At start: the console is set to show the program's texts in its code page
-// (Windows: output code page 852, the console's own kept to give back; also
-// given back when the process ends by another way). At the end: the console
-// gets its own code page back. Linux: nothing.
+// Sets the console to show the program's code page, keeping its own (Windows 852; Linux: nothing).
 void vx_consoleCodePageSet();
+// Gives the console its own code page back (also done when the process ends another way).
 void vx_consoleCodePageRestore();
 // The OpenGL version line: its text before the three version characters, and
 // the texts for a short and for a missing version string.
@@ -27,37 +45,69 @@ extern const char* const vx_glVersionText;
 extern const char* const vx_glVersionUnknown;
 extern const char* const vx_glVersionMissing;
 
-// Opens a new temporary file beside target ("<target>.XXXXXX", written into
-// tmp) for writing in binary with the given permission bits; its descriptor,
-// or -1.
-int vx_openTempBeside(const char* target, char* tmp, unsigned tmpSize, unsigned mode);
-// Puts from in the place of to, replacing a file that is there; false on failure.
-bool vx_replaceFile(const char* from, const char* to);
-
-// ---- system queries ---------------------------------------------------------------
-// Reads a text value of a key under HKEY_LOCAL_MACHINE into out (255 bytes,
-// always terminated; empty when the key or value cannot be read). Linux: no
-// registry, out is left as it is.
+// ---- system queries and processes ---------------------------------------------------
+// A text value under HKEY_LOCAL_MACHINE into out (255 bytes, terminated; empty on failure); Linux: unchanged.
 void RegKulcsMegnez(const char* key, const char* value, char* out);
-// Free physical memory and paging-file size in megabytes; false where the
-// platform gives no such report (Linux).
+// Free physical memory and paging file in megabytes; false where there is no such report (Linux).
 bool vx_memoryStatus(uint32_t& freeMegabytes, uint32_t& pagingMegabytes);
-// True when the GLX swap-control extension of SGI is offered (Windows: never).
-bool vx_glxSgiSwapControl();
 // The start-up screen's line on the sound system.
 const char* vx_soundLineText();
 // Monotonic seconds of the platform's clock (only differences are used).
 double vx_systemClock();
+// The processor's name text (brand string), at most 1023 characters and terminated; empty when unknown.
+void brvo_cpu_megnez(char* buffer);
+// Starts the build file `file` with the argument "CHAIN", no shell, and waits; false when it did not start.
+bool vx_startBuildAndWait(const char* file);
+// Opens a document with the desktop's program (Windows "start"; Linux: nothing).
+void vx_startDocument(const char* name);
 
-// ---- pauses between retried allocations -----------------------------------------------
+// ---- graphics interface: extensions, swap control, off-screen buffer, gamma ramp ---
+// Initialises the extension library once per process; later calls do nothing.
+void vx_initExtensionLibrary();
+// The capability check with its console table, once per run; a second call does nothing.
+void KulsoFvBetoltes();
+// Sets the buffer-swap interval (0: no wait for the retrace) when a swap-control extension is offered.
+void VSync(int interval);
+// True when the GLX swap-control extension of SGI is offered (Windows: never).
+bool vx_glxSgiSwapControl();
+// Makes the off-screen buffer for shadow maps; false at any missing prerequisite.
+bool ElokeszitPBuffer();
+// Switches rendering into (true) or out of (false) the off-screen buffer.
+void PBufferKepCsere(bool on);
+// Sets the 3dfx gamma ramp for gamma g (Linux: nothing).
+void TDFX_setgamma(double g);
+// True when the capability check took the gamma ramp over.
+bool vx_gammaRampTakenOver();
+// At shutdown: gives a ramp taken over (post-processing off) back to the identity (Linux: nothing).
+void vx_giveBackGammaRamp();
+
+// ---- input and shown frames -----------------------------------------------------------
+// The frame's event pump: Linux empties the X queue into the key handlers; Windows polls Esc once.
+void vx_pumpEvents();
+// True when there is an event source to pump (Linux: the display connection is open; Windows: always).
+bool vx_eventSourceOpen();
+// Linux only: hands one key event (its unshifted X key symbol) to the key handlers.
+void vx_pumpKey(bool press, unsigned long sym);
+// Puts the pointer back at (x, y): GLUT's warp in the window (Linux), SetCursorPos on the screen (Windows).
+void vx_recentrePointer(int x, int y);
+// Linux only: moves the X pointer to (x, y) of the root window, or by (dx, dy).
+void EgerMozgatAbszolut(int x, int y);
+void EgerMozgatRelativ(int dx, int dy);
+// After each buffer swap: with VEXEL_STOP_EACH_FRAME set, waits for the picture, then stops until continued.
+void vx_holdShownFrame();
+
+// ---- music ----------------------------------------------------------------------------
+// Plays the named file from music slot 0..63, once or repeating; a name that finds no file empties the slot.
+void HangfileLejatszik(const char* name, uint8_t slot, bool loop);
+// The multimedia-interface music calls (Windows); on Linux they do nothing.
+bool MMBetolt(const char* file, const char* alias);
+void MMLejatszik(const char* alias);
+void MMVegtelen(const char* alias);
+void MMSzunetel(const char* alias);
+void MMFolytat(const char* alias);
+void MMTorol(const char* alias);
+void ZeneLejatszik(const char* file);
+
+// ---- pauses between retried allocations -------------------------------------------------
 void vx_allocationPause();       // scratch and mirror buffers
 void vx_frameAllocationPause();  // animation frames
-
-// ---- 3dfx gamma ramp --------------------------------------------------------------
-// Sets the display gamma ramp for gamma g (Linux: nothing).
-void TDFX_setgamma(double g);
-// True when the capability check took the ramp over.
-bool vx_gammaRampTakenOver();
-// At shutdown: gives a ramp taken over (with post-processing off) back to
-// the identity (Linux: nothing).
-void vx_giveBackGammaRamp();

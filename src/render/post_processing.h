@@ -18,10 +18,8 @@ void vx_postProcessFrame();
 void brvoUtoFeldolgozas(float r, float g, float b, float speed, float glowR, float glowG,
                         float glowB, float glowBase, uint32_t size, bool motion);
 
-// Makes the off-screen buffer for shadow maps; false at any missing prerequisite.
-bool ElokeszitPBuffer();
-// Switches rendering into (true) or out of (false) the off-screen buffer.
-void PBufferKepCsere(bool on);
+// (The off-screen buffer itself, ElokeszitPBuffer and PBufferKepCsere, has a
+// body per platform: core/platform.h.)
 // Nothing to release: the buffer lives for the whole run.
 void LeallitPBuffer();
 // Shared by both platforms' buffer switch: saves the render sizes and the two

@@ -3,6 +3,7 @@
 // engine's own operations, a query's answer written to "engine.out". The
 // file comes from another program, so every table number is checked and
 // every name kept inside the data folders before anything is called.
+#include "core/platform.h"
 #include "show/command_file.h"
 
 #include <sched.h>
@@ -18,7 +19,6 @@
 
 #include "core/console.h"
 #include "core/core_globals.h"
-#include "core/music.h"
 #include "core/shutdown.h"
 #include "core/view_angles.h"
 #include "render/lights.h"

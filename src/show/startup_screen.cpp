@@ -15,7 +15,6 @@
 
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
-#include "core/music.h"
 #include "core/platform.h"
 #include "render/frame.h"
 #include "render/overlays.h"

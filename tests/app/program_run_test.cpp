@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/input.h"
+#include "core/platform.h"
 #include "program_run.h"
 #include "test_support.h"
 

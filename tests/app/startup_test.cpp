@@ -17,6 +17,7 @@
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/display_mode.h"
+#include "core/platform.h"
 #include "test_support.h"
 
 namespace {

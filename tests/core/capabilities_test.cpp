@@ -11,6 +11,7 @@
 
 #include "core/capabilities.h"
 #include "core/core_globals.h"
+#include "core/platform.h"
 #include "x11_display.h"
 #include "test_support.h"
 

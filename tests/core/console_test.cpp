@@ -9,6 +9,7 @@
 
 #include "core/console.h"
 #include "core/frame_clock.h"
+#include "core/platform.h"
 #include "render/frame.h"
 #include "test_support.h"
 

@@ -18,6 +18,7 @@
 
 #include "core/core_globals.h"
 #include "core/cpu_variant.h"
+#include "core/platform.h"
 #include "test_support.h"
 
 namespace {

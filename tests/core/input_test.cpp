@@ -15,7 +15,7 @@
 #include "core/core_globals.h"
 #include "x11_display.h"
 #include "core/input.h"
-#include "render/event_pump.h"
+#include "core/platform.h"
 #include "test_support.h"
 #include "world/world_state.h"
 

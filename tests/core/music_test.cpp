@@ -12,6 +12,7 @@
 
 #include "core/core_globals.h"
 #include "core/music.h"
+#include "core/platform.h"
 #include "test_support.h"
 
 namespace {

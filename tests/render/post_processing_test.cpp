@@ -18,6 +18,7 @@
 
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
+#include "core/platform.h"
 #include "render/model_pass.h"
 #include "render/post_processing.h"
 #include "render/projection.h"

@@ -19,7 +19,7 @@
 #include <SDL/SDL_mixer.h>
 
 #include "core/core_globals.h"
-#include "core/music.h"
+#include "core/platform.h"
 #include "core/polygon_pool.h"
 #include "resources/glm_loader.h"
 #include "resources/resource_tables.h"

@@ -24,9 +24,7 @@
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/cpu_variant.h"
-#include "core/music.h"
 #include "core/platform.h"
-#include "render/event_pump.h"
 #include "render/post_processing.h"
 #include "render/model_pass.h"
 

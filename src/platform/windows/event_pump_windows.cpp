@@ -1,7 +1,7 @@
 // The frame's key poll of the Windows build: GLUT dispatches nothing while
 // the show runs, so the Esc key's state is read once per frame; no other key
 // reaches the program then.
-#include "render/event_pump.h"
+#include "core/platform.h"
 
 #include "windows_platform.h"
 

@@ -2,7 +2,6 @@
 // interface: a file is opened as a named device of a type chosen by its
 // name, then played once or repeated, paused, resumed and closed by text
 // commands. Replies and error answers are not used.
-#include "core/music.h"
 
 #include "windows_platform.h"
 
@@ -12,6 +11,7 @@
 #include <cstring>
 
 #include "core/core_globals.h"
+#include "core/platform.h"
 
 namespace {
 

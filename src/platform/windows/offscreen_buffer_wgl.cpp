@@ -1,6 +1,7 @@
 // Windows bodies of the off-screen buffer for shadow maps: a WGL pbuffer of
 // P x P that can be bound as an RGBA texture, with a rendering context of
 // its own. Made once and kept for the run.
+#include "core/platform.h"
 #include "render/post_processing.h"
 
 #include "windows_platform.h"

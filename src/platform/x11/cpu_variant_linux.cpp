@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "core/cpu_variant.h"
+#include "core/platform.h"
 
 #if defined(__i386__) || defined(__x86_64__)
 #include <cpuid.h>

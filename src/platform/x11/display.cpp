@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "core/console.h"
+#include "core/platform.h"
 #include "core/shutdown.h"
 #include "x11_display.h"
 

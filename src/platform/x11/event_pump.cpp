@@ -1,7 +1,7 @@
 // The frame's X11 event pump. The keyboard is grabbed on the root window at
 // start-up, so GLUT never sees key events on Linux: this is the only road
 // keys take. X key symbols become the codes of the GLUT key handlers.
-#include "render/event_pump.h"
+#include "core/platform.h"
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>

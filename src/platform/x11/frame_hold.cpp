@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "core/frame_hold.h"
+#include "core/platform.h"
 
 void vx_holdShownFrame() {
     static const bool hold = std::getenv("VEXEL_STOP_EACH_FRAME") != nullptr;

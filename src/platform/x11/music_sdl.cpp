@@ -11,6 +11,7 @@
 
 #include "core/core_globals.h"
 #include "core/file_check.h"
+#include "core/platform.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "core/capabilities.h"
 #include "core/core_globals.h"
+#include "core/platform.h"
 #include "render/model_pass.h"
 #include "render/post_processing.h"
 #include "x11_display.h"

@@ -28,6 +28,10 @@ int vx_openTempBeside(const char* target, char* tmp, unsigned tmpSize, unsigned 
 // Puts from in the place of to, replacing a file that is there; false on failure.
 bool vx_replaceFile(const char* from, const char* to);
 
+// ---- waiting --------------------------------------------------------------------
+// Gives the rest of this thread's time slice to others (a wait that polls).
+void vx_yieldProcessor();
+
 // ---- system queries ---------------------------------------------------------------
 // Reads a text value of a key under HKEY_LOCAL_MACHINE into out (255 bytes,
 // always terminated; empty when the key or value cannot be read). Linux: no

@@ -5,8 +5,6 @@
 // every name kept inside the data folders before anything is called.
 #include "show/command_file.h"
 
-#include <sched.h>
-
 #include <cfloat>
 #include <chrono>
 #include <climits>
@@ -19,6 +17,7 @@
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/music.h"
+#include "core/platform.h"
 #include "core/shutdown.h"
 #include "core/view_angles.h"
 #include "render/lights.h"
@@ -710,9 +709,9 @@ int FileScriptMainLoop() {
     strmpos = 0;
     FILE* file = std::fopen(kIn, "rb");
     if (!file) {
-        sched_yield();
+        vx_yieldProcessor();
         if (nonBlocking) return frameDue(true);
-        while (!(file = std::fopen(kIn, "rb"))) sched_yield();
+        while (!(file = std::fopen(kIn, "rb"))) vx_yieldProcessor();
     }
 
     static Command c;  // about 9 KB: kept off the stack
@@ -726,6 +725,6 @@ int FileScriptMainLoop() {
     }
     if (row && !row->run(c, in)) logSkipped(c);
     in.remove();
-    sched_yield();
+    vx_yieldProcessor();
     return frameDue(nonBlocking);
 }

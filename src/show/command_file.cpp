@@ -5,6 +5,8 @@
 // every name kept inside the data folders before anything is called.
 #include "show/command_file.h"
 
+#include <unistd.h>
+
 #include <cfloat>
 #include <chrono>
 #include <climits>
@@ -116,25 +118,37 @@ struct Input {
     }
 };
 
-// Opens the reply anew; a file that will not open is retried with a short
-// pause, and after vx_replyOpenSeconds one error line is logged and the
-// reply is dropped.
-FILE* openReply() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(vx_replyOpenSeconds);
-    for (;;) {
-        if (FILE* f = std::fopen(kOut, "wb")) return f;
-        if (std::chrono::steady_clock::now() >= end) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// Writes a whole reply beside "engine.out" and renames it over: a link
+// standing at that name is replaced, never written through, and a driver
+// never reads half a reply. False when the reply could not be put in place.
+bool placeReply(const char* bytes, size_t n) {
+    char tmp[sizeof kOut + 16];
+    const int fd = vx_openTempBeside(kOut, tmp, sizeof tmp, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t done = 0; ok && done < n;) {
+        const auto w = write(fd, bytes + done, n - done);
+        ok = w > 0;
+        if (ok) done += static_cast<size_t>(w);
     }
-    hiba("engine.out: a v\xe1lasz\xe1llom\xe1ny nem nyithat\xf3 meg, a v\xe1lasz elmarad\n");
-    return nullptr;
+    ok = close(fd) == 0 && ok;
+    if (ok && vx_replaceFile(tmp, kOut)) return true;
+    unlink(tmp);
+    return false;
 }
 
-// Writes a reply: the bytes given (formatted by the caller with fixed formats).
+// Writes a reply: the bytes given (formatted by the caller with fixed
+// formats). A reply that cannot be put in place is retried with a short
+// pause; after vx_replyOpenSeconds one error line is logged and the reply is
+// dropped.
 void reply(const char* bytes, size_t n) {
-    if (FILE* f = openReply()) {
-        std::fwrite(bytes, 1, n, f);
-        std::fclose(f);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(vx_replyOpenSeconds);
+    while (!placeReply(bytes, n)) {
+        if (std::chrono::steady_clock::now() >= end) {
+            hiba("engine.out: a v\xe1lasz\xe1llom\xe1ny nem nyithat\xf3 meg, a v\xe1lasz elmarad\n");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
@@ -692,6 +706,28 @@ const CommandRow* readCommand(FILE* in, Command& c) {
     return row;
 }
 
+// Opens "engine.in" when a regular file stands there. Anything else at that
+// name (a named pipe, a link, a folder, a file this process cannot read)
+// would stand there for ever, so it is removed with one line in the error
+// log; what cannot be removed is logged once while it stays.
+FILE* openInput() {
+    static bool stuckLogged = false;
+    FILE* file = nullptr;
+    const VxHandedFile found = vx_openHandedFile(kIn, &file);
+    if (found != VxHandedFile::other) {
+        stuckLogged = false;
+        return file;
+    }
+    if (vx_removeAnything(kIn)) {
+        hiba("engine.in: nem szabalyos allomany volt (csatorna, hivatkozas, mappa vagy olvashatatlan), "
+             "torolve\n");
+    } else if (!stuckLogged) {
+        hiba("engine.in: nem szabalyos allomany all a helyen, es nem torolheto\n");
+        stuckLogged = true;
+    }
+    return nullptr;
+}
+
 // Counts a call of the non-blocking mode: every 51st is a frame.
 int frameDue(bool nonBlocking) {
     if (!nonBlocking) return 0;
@@ -707,11 +743,11 @@ int frameDue(bool nonBlocking) {
 int FileScriptMainLoop() {
     const bool nonBlocking = mindenkeppensyncel != 0;  // a mode change applies from the next call
     strmpos = 0;
-    FILE* file = std::fopen(kIn, "rb");
+    FILE* file = openInput();
     if (!file) {
         vx_yieldProcessor();
         if (nonBlocking) return frameDue(true);
-        while (!(file = std::fopen(kIn, "rb"))) vx_yieldProcessor();
+        while (!(file = openInput())) vx_yieldProcessor();
     }
 
     static Command c;  // about 9 KB: kept off the stack

@@ -642,8 +642,8 @@ const CommandRow kCommands[] = {
          VanBetoltottTalaj = static_cast<uint8_t>(c.i(0));
          talajlatotav = static_cast<float>(c.i(1));
          Maximumlathatosag = 4.0f * static_cast<float>(c.i(1));
-         TalajViz = c.flag(2);
-         viztukrozodesvan = c.flag(3);
+         TalajViz = static_cast<uint8_t>(c.i(2));
+         viztukrozodesvan = static_cast<uint8_t>(c.i(3));
          return true;
      }},
     {"LC", 1, kNone,

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "core/core_globals.h"
+#include "render/model_pass.h"
+#include "render/terrain_drawer.h"
 #include "program_run.h"
 #include "resources/file_layer.h"
 #include "resources/resource_tables.h"
@@ -110,6 +112,16 @@ TEST(CommandFile, CommandsReadAndPerformedAsWritten) {
         {"EB", [] { Modellelhelyez(40, 0, 0, 0), Modellelhelyez(41, 0, 6, 8); }, "EB\n40\n41\n", "10.000000\n",
          nullptr},
         {"XB", [] { fpsnezetvan = 1, fohoseppenuszik = 0; }, "XB\n", "1\n0\n", nullptr},
+        {"KC: the values go into the byte tables, low 8 bits",
+         [] { TalajViz = 1, viztukrozodesvan = 1; },
+         "KC\n300\n64\n256\n2\n", nullptr,
+         [] {
+             EXPECT_EQ(VanBetoltottTalaj, 44);
+             EXPECT_EQ(talajlatotav, 64);
+             EXPECT_EQ(Maximumlathatosag, 256);
+             EXPECT_EQ(TalajViz, 0);  // 256
+             EXPECT_EQ(viztukrozodesvan, 2);
+         }},
         {"XA deletes the file and does nothing else", nullptr, "XA\n1\n2\n", nullptr, nullptr},
         {"an empty file reads as 0xFF 0xFF and matches nothing", nullptr, "", nullptr, nullptr},
         {"a code of two 0xFF bytes", nullptr, "\xff\xff\n", nullptr, nullptr},

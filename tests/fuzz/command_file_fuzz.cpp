@@ -25,8 +25,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/core_globals.h"
-#include "core/polygon_pool.h"
 #include "app/engine_init.h"
 #include "render/frame.h"
 #include "show/command_file.h"

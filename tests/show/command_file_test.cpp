@@ -485,7 +485,10 @@ TEST(CommandFile, UnreadableInputIsRemoved) {
     t.write("bin/engine.in", "XB\n");
     ASSERT_EQ(chmod(t.path("bin/engine.in").c_str(), 0), 0);
     WithoutReadingRights plain;
-    ASSERT_EQ(std::fopen(t.path("bin/engine.in").c_str(), "rb"), nullptr) << "still readable";
+    if (FILE* f = std::fopen(t.path("bin/engine.in").c_str(), "rb")) {
+        std::fclose(f);
+        GTEST_SKIP() << "this process may still read a file of mode 000 (root that cannot give the right up)";
+    }
     osszesframe = 0;
     EXPECT_EQ(FileScriptMainLoop(), 0);
     EXPECT_FALSE(standsThere(t.path("bin/engine.in")));
@@ -532,6 +535,8 @@ TEST(CommandFile, AnInputThatCannotBeRemovedIsLoggedOnce) {
     ASSERT_EQ(chmod(t.path("bin/engine.in/fixed").c_str(), 0500), 0);
     {
         WithoutReadingRights plain;
+        if (unlink(t.path("bin/engine.in/fixed/x").c_str()) == 0)
+            GTEST_SKIP() << "this process may still change any folder (root that cannot give the right up)";
         for (int call = 0; call < 120; ++call) FileScriptMainLoop();
     }
     EXPECT_TRUE(standsThere(t.path("bin/engine.in/fixed/x")));

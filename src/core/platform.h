@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 // ---- files and folders ----------------------------------------------------------
 extern const char* const vx_configPath;    // the configuration file
@@ -15,6 +16,16 @@ extern const char* const vx_errorLogPath;  // the error log
 int vx_openTempBeside(const char* target, char* tmp, unsigned tmpSize, unsigned mode);
 // Puts from in the place of to, replacing a file that is there; false on failure.
 bool vx_replaceFile(const char* from, const char* to);
+// What stands at the name of a file that another program hands over.
+enum class VxHandedFile : uint8_t {
+    absent,  // nothing (or a passing failure: try again later)
+    opened,  // a regular file, now open for reading
+    other,   // a named pipe, a link, a folder or a file this process cannot read
+};
+// Opens name for binary reading only when it is a regular file, without waiting or following a link.
+VxHandedFile vx_openHandedFile(const char* name, FILE** file);
+// Removes whatever stands at name (file, pipe, link but not its target, folder and all); false if some stays.
+bool vx_removeAnything(const char* name);
 
 // ---- start-up steps ---------------------------------------------------------------
 // Linux: the executable's folder becomes the working directory; Windows keeps the one it was started in.
@@ -108,6 +119,9 @@ void MMFolytat(const char* alias);
 void MMTorol(const char* alias);
 void ZeneLejatszik(const char* file);
 
-// ---- pauses between retried allocations -------------------------------------------------
+// ---- waiting ----------------------------------------------------------------------------
+// Gives the rest of this thread's time slice to others (a wait that polls).
+void vx_yieldProcessor();
+// Pauses between retried allocations.
 void vx_allocationPause();       // scratch and mirror buffers
 void vx_frameAllocationPause();  // animation frames

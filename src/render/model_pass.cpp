@@ -1,7 +1,6 @@
 // The draw list and the model pass: every loaded, visible model is keyed by
 // distance and role, sorted, and drawn limb by limb, with the shadow-map
 // capture at the head of the list, the depth-of-field blur and the terrain.
-#include "core/platform.h"
 #include "render/model_pass.h"
 
 #include "platform_gl.h"
@@ -9,6 +8,7 @@
 #include <cmath>
 
 #include "core/core_globals.h"
+#include "core/platform.h"
 #include "render/draw_settings.h"
 #include "render/limb_drawer.h"
 #include "render/limb_steps.h"

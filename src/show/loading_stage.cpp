@@ -1,13 +1,13 @@
 // Loading stage: 43 whole engine frames (so Esc and 'q' work and the mascot
 // hops) around 40 load steps. Every show model is hidden right after its
 // load, so none is drawn here; a missing file only leaves its number empty.
-#include "core/platform.h"
 #include "show/loading_stage.h"
 
 #include <cstdint>
 #include <initializer_list>
 
 #include "core/frame_clock.h"
+#include "core/platform.h"
 #include "render/frame.h"
 #include "render/overlays.h"
 #include "render/post_processing.h"

@@ -1,9 +1,9 @@
 // Segments 53 to 57: the final picture fades into an opaque black rectangle,
 // the music stops, the outro plays while the ending picture scrolls up five
 // screen heights, and the picture leaves upwards fading to black.
-#include "core/platform.h"
 #include "show/segments_53_57.h"
 
+#include "core/platform.h"
 #include "render/overlays.h"
 #include "show/show_model_numbers.h"
 #include "show/show_recipes.h"

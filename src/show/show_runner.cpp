@@ -2,11 +2,11 @@
 // set-up once and then draws frames while the show clock is below its end
 // time, testing before the first frame, so a late segment shows nothing but
 // its set-up still runs and the show stays in step with its music.
-#include "core/platform.h"
 #include "show/show_runner.h"
 
 #include "core/console.h"
 #include "core/frame_clock.h"
+#include "core/platform.h"
 #include "core/shutdown.h"
 #include "render/frame.h"
 #include "show/show_model_numbers.h"

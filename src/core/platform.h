@@ -15,6 +15,12 @@ extern const char* const vx_errorLogPath;  // the error log
 // (Linux: the console reads ISO-8859-2, nothing changes; Windows: code page
 // 852, bytes below 0xA0 unchanged).
 void vx_toConsoleCodePage(char* text, size_t n);
+// At start: the console is set to show the program's texts in its code page
+// (Windows: output code page 852, the console's own kept to give back; also
+// given back when the process ends by another way). At the end: the console
+// gets its own code page back. Linux: nothing.
+void vx_consoleCodePageSet();
+void vx_consoleCodePageRestore();
 // The OpenGL version line: its text before the three version characters, and
 // the texts for a short and for a missing version string.
 extern const char* const vx_glVersionText;

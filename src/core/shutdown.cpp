@@ -51,5 +51,6 @@ void vx_shutdown(int status) {
     con_printf("\n");
     if (strlen(leallitfilenev) > 1) vx_startDocument(leallitfilenev);
     fflush(nullptr);
+    vx_consoleCodePageRestore();
     std::exit(status);
 }

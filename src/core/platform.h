@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 // ---- files and folders ---------------------------------------------------------
 extern const char* const vx_configPath;    // the configuration file
@@ -33,6 +34,23 @@ extern const char* const vx_glVersionMissing;
 int vx_openTempBeside(const char* target, char* tmp, unsigned tmpSize, unsigned mode);
 // Puts from in the place of to, replacing a file that is there; false on failure.
 bool vx_replaceFile(const char* from, const char* to);
+
+// What stands at the name of a file that another program hands over.
+enum class VxHandedFile : uint8_t {
+    absent,  // nothing (or a passing failure: try again later)
+    opened,  // a regular file, now open for reading
+    other,   // a named pipe, a link, a folder or a file this process cannot read
+};
+// Opens name for reading in binary only when it is a regular file, without
+// waiting (a named pipe never holds the caller) and without following a link.
+VxHandedFile vx_openHandedFile(const char* name, FILE** file);
+// Removes whatever stands at name: a file, a pipe, a link (never what it
+// points to) or a folder with all it holds. False when something stays.
+bool vx_removeAnything(const char* name);
+
+// ---- waiting --------------------------------------------------------------------
+// Gives the rest of this thread's time slice to others (a wait that polls).
+void vx_yieldProcessor();
 
 // ---- system queries ---------------------------------------------------------------
 // Reads a text value of a key under HKEY_LOCAL_MACHINE into out (255 bytes,

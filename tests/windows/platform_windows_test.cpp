@@ -700,6 +700,43 @@ TEST(Esc, PolledOncePerFrame) {
     vx_pumpEvents();  // nobody holds Esc on this display
 }
 
+// ---- files handed over by another program (the command file) -----------------------
+
+// Only a regular file opens; a folder, also one with things in it, is
+// something else, and is removed whole.
+TEST(HandedFile, RegularFileOpensAndAFolderIsRemovedWhole) {
+    const char* name = "vx_handed.in";
+    FILE* f = nullptr;
+    RemoveDirectoryA(name);
+    DeleteFileA(name);
+    EXPECT_EQ(vx_openHandedFile(name, &f), VxHandedFile::absent);
+    EXPECT_EQ(f, nullptr);
+
+    FILE* w = fopen(name, "wb");
+    ASSERT_NE(w, nullptr);
+    fputs("AA\n", w);
+    fclose(w);
+    ASSERT_EQ(vx_openHandedFile(name, &f), VxHandedFile::opened);
+    char line[8] = {};
+    ASSERT_NE(fgets(line, sizeof line, f), nullptr);
+    fclose(f);
+    EXPECT_STREQ(line, "AA\n");
+    EXPECT_TRUE(vx_removeAnything(name));
+    EXPECT_EQ(GetFileAttributesA(name), INVALID_FILE_ATTRIBUTES);
+
+    ASSERT_TRUE(CreateDirectoryA(name, nullptr));
+    ASSERT_TRUE(CreateDirectoryA("vx_handed.in\\sub", nullptr));
+    w = fopen("vx_handed.in\\sub\\x.txt", "wb");
+    ASSERT_NE(w, nullptr);
+    fclose(w);
+    SetFileAttributesA("vx_handed.in\\sub\\x.txt", FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(vx_openHandedFile(name, &f), VxHandedFile::other);
+    EXPECT_EQ(f, nullptr);
+    EXPECT_TRUE(vx_removeAnything(name));
+    EXPECT_EQ(GetFileAttributesA(name), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(vx_removeAnything(name)) << "nothing there is nothing to remove";
+}
+
 }  // namespace
 
 // Started as a build by the hand-over test ("CHAIN" as argument 1), the

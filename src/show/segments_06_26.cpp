@@ -1,6 +1,7 @@
 // Segments 6 to 26 of the show (see segments_06_26.h): the ship over the hero,
 // the formation flights, the rocks, the running animal with its dust, the fade
 // to black and back, and the picture in picture beside the kneeling hero.
+#include "render/particle_drawer.h"
 #include "show/segments_06_26.h"
 
 #include <cstdint>

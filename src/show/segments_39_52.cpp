@@ -1,6 +1,7 @@
 // Segments 39 to 52 of the show (see segments_39_52.h): the figure floats in
 // the hall inside the smoke ring while the camera circles it, the floor gives
 // way, and on a black sky the tumbling figure sinks towards figure 235.
+#include "render/particle_drawer.h"
 #include "show/segments_39_52.h"
 
 #include "core/frame_clock.h"

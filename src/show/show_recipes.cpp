@@ -1,5 +1,6 @@
 // The show's notation and its shared recipes: thin, exact wrappers over the
 // engine's operations, so that every segment says the same thing the same way.
+#include "render/particle_drawer.h"
 #include "show/show_recipes.h"
 
 #include "platform_gl.h"

@@ -27,6 +27,7 @@
 #include "test_support.h"
 #include "world/instances.h"
 #include "world/screen_tint.h"
+#include "world/world_frame.h"
 #include "world/world_state.h"
 
 namespace {

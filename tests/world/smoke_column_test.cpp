@@ -24,7 +24,9 @@
 #include "render/draw_inputs.h"
 #include "render/frame.h"
 #include "test_support.h"
+#include "render/particle_drawer.h"
 #include "world/particles.h"
+#include "world/world_frame.h"
 #include "world/world_state.h"
 
 namespace {

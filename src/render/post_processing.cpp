@@ -182,11 +182,16 @@ void makeTargets() {
     targetsMade = true;
     const GLint R = RENDERELESPRECIZITAS;
     const GLint P = pbuffer_arnyek_felbontasa;
-    for (int i = 0; i <= 4; ++i) EmulaltTextura[i] = makeTarget(kRingSize, GL_RGBA, GL_LINEAR, false);
-    EmulaltTextura[7] = makeTarget(R, GL_RGBA, GL_LINEAR, false);
-    EmulaltTextura[8] = makeTarget(R, GL_RGBA, GL_LINEAR, false);
-    EmulaltTextura[9] = makeTarget(P, GL_RGBA, GL_LINEAR, false);
-    EmulaltTextura[10] = makeTarget(P, GL_RGBA, GL_LINEAR, false);
+    // The frame copies and the ring are clamped at their edges: the passes
+    // that draw them sample a little past the picture's left and bottom
+    // edges, and a repeating texture would blend in the opposite edge there
+    // (at R 1024 on a 768-line screen: rows above the window, never copied,
+    // and the black right of the square), darkening the picture's borders.
+    for (int i = 0; i <= 4; ++i) EmulaltTextura[i] = makeTarget(kRingSize, GL_RGBA, GL_LINEAR, true);
+    EmulaltTextura[7] = makeTarget(R, GL_RGBA, GL_LINEAR, true);
+    EmulaltTextura[8] = makeTarget(R, GL_RGBA, GL_LINEAR, true);
+    EmulaltTextura[9] = makeTarget(P, GL_RGBA, GL_LINEAR, true);
+    EmulaltTextura[10] = makeTarget(P, GL_RGBA, GL_LINEAR, true);
     texture[1] = EmulaltTextura[7];
     texture[3] = EmulaltTextura[8];
     // Names that let a model or script ask for the screen copies (ISO-8859-2).

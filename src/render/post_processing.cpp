@@ -190,8 +190,8 @@ void makeTargets() {
     for (int i = 0; i <= 4; ++i) EmulaltTextura[i] = makeTarget(kRingSize, GL_RGBA, GL_LINEAR, true);
     EmulaltTextura[7] = makeTarget(R, GL_RGBA, GL_LINEAR, true);
     EmulaltTextura[8] = makeTarget(R, GL_RGBA, GL_LINEAR, true);
-    EmulaltTextura[9] = makeTarget(P, GL_RGBA, GL_LINEAR, true);
-    EmulaltTextura[10] = makeTarget(P, GL_RGBA, GL_LINEAR, true);
+    // Targets 9 and 10 (P x P) are made when the off-screen buffer first
+    // takes them (vx_offscreenSizesIn).
     texture[1] = EmulaltTextura[7];
     texture[3] = EmulaltTextura[8];
     // Names that let a model or script ask for the screen copies (ISO-8859-2).
@@ -576,6 +576,10 @@ void brvoUtoFeldolgozas(float r, float g, float b, float speed, float glowR, flo
 void LeallitPBuffer() {}
 
 void vx_offscreenSizesIn() {
+    // Made here, not at load: 33.5 MB at P 2048 that nothing else uses.
+    for (int i : {9, 10})
+        if (!EmulaltTextura[i])
+            EmulaltTextura[i] = makeTarget(pbuffer_arnyek_felbontasa, GL_RGBA, GL_LINEAR, true);
     tmpRENDERELESPRECIZITAS = RENDERELESPRECIZITAS;
     tmpfelbontasx = felbontasx;
     tmpfelbontasy = felbontasy;

@@ -128,9 +128,9 @@ void copyWhole(GLuint name, GLint size, GLenum format) {
     if (st) st->used = size;
 }
 
-// The lower-left pixels into texture `name` at (0, 0), at most size x size
-// and at most the texture's own size. Returns the edge copied.
-GLint copyInto(GLuint name, GLint size) {
+// Edge of the lower-left square that copyInto(name, size) copies: at most
+// size and at most the texture's own size (binds the texture).
+GLint copyEdge(GLuint name, GLint size) {
     if (!name) return 0;
     glBindTexture(GL_TEXTURE_2D, name);
     GLint w = 0, h = 0;
@@ -140,7 +140,13 @@ GLint copyInto(GLuint name, GLint size) {
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
     }
-    const GLint n = std::min({size, w, h});
+    return std::max<GLint>(0, std::min({size, w, h}));
+}
+
+// The lower-left pixels into texture `name` at (0, 0), at most size x size
+// and at most the texture's own size. Returns the edge copied.
+GLint copyInto(GLuint name, GLint size) {
+    const GLint n = copyEdge(name, size);
     if (n <= 0) return 0;
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, n, n);
     return n;
@@ -370,6 +376,10 @@ void glowCapture() {
     const int32_t R = RENDERELESPRECIZITAS;
     const int32_t k = hdrprecizitas;
     const vxFrameQuad q = currentQuad();
+    // Only the k x k corner is kept, and the composite covers the whole
+    // window after it: the clear needs to reach no further.
+    glScissor(0, 0, k, k);
+    glEnable(GL_SCISSOR_TEST);
     felkeszit();
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
@@ -377,28 +387,50 @@ void glowCapture() {
     bindLinear(EmulaltTextura[7]);
     glColor4f(hdrszinr * renderelessziner, hdrszing * renderelesszineg, hdrszinb * renderelesszineb, 1.0f);
     float y0 = 0.0f, x1 = 0.0f;
-    if (!vx_glowCaptureRect(R, q.s, felbontasx, felbontasy, k, y0, x1)) return;
-    texturedQuad(0.0f, x1, y0, static_cast<float>(R));
-    captureRing(ringIndex(sorostextura), k, specialisszinesHDR == 1 ? GL_RGB : GL_INTENSITY);
+    if (vx_glowCaptureRect(R, q.s, felbontasx, felbontasy, k, y0, x1)) {
+        texturedQuad(0.0f, x1, y0, static_cast<float>(R));
+        captureRing(ringIndex(sorostextura), k, specialisszinesHDR == 1 ? GL_RGB : GL_INTENSITY);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // The frame copy over the whole window, once exactly and once enlarged, both
-// added to the cleared screen and tinted.
+// added to the cleared screen and tinted (the first quad replaces instead of
+// adding where that gives the same pixels).
 void composite() {
     const vxFrameQuad q = currentQuad();
+    // The exact quad covers the whole window (w >= 640, h >= 480). Over a
+    // window cleared to black it adds source x alpha to zero; drawn with a
+    // zero destination factor it leaves the same pixels whatever the window
+    // held, so the colour clear is left out (the depth clear stays).
+    GLfloat clearColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    const bool covers = !specialisnemxyminoseglehet && clearColour[0] == 0.0f && clearColour[1] == 0.0f &&
+                        clearColour[2] == 0.0f && clearColour[3] == 0.0f;
+    // A frame rendered into a texture is seen only through the square that
+    // post step 19 copies; nothing is drawn outside it.
+    if (TexturabaRenderelj != 0) {
+        const GLint n = copyEdge(texture[TexturabaRenderelj], RENDERELESPRECIZITAS);
+        glScissor(0, 0, n, n);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    if (covers) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     felkeszit();
+    if (covers) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glBlendFunc(GL_SRC_ALPHA, covers ? GL_ZERO : GL_ONE);
     flatView(640.0, 480.0);
     bindLinear(EmulaltTextura[7]);
     glColor4f(renderelessziner, renderelesszineg, renderelesszineb, 1.0f);
     const float w = static_cast<float>(q.w), h = static_cast<float>(q.h);
     texturedQuad(0.0f, w, 480.0f - h, 480.0f);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     const float G = static_cast<float>(1.5 * forenderszethuzas);
     const float E = static_cast<float>(forendereltolas);
     texturedQuad(-E - G, w - E + G, 480.0f + E - h - G, 480.0f + E + G);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace

@@ -128,6 +128,26 @@ void copyWhole(GLuint name, GLint size, GLenum format) {
     if (st) st->used = size;
 }
 
+// Target `to` as copyWhole(to, size, GL_RGBA) would make it right after
+// copyWhole(from, size, GL_RGBA): texel for texel from `from`, without a
+// second pass over the window. Both are only ever written by copies of the
+// same window, so they agree also where a copy does not reach. False when the
+// driver cannot copy between textures.
+bool copyFromTarget(GLuint to, GLuint from, GLint size) {
+    if (!glCopyImageSubData || !to || !from || size <= 0) return false;
+    const Store* src = findStore(from);
+    if (!src || src->size != size || src->format != GL_RGBA) return false;
+    Store* st = findStore(to);
+    if (!st || st->size != size || st->format != GL_RGBA) {
+        glBindTexture(GL_TEXTURE_2D, to);
+        allocateZeroed(size, GL_RGBA);
+        st = remember(to, size, GL_RGBA);
+    }
+    glCopyImageSubData(from, GL_TEXTURE_2D, 0, 0, 0, 0, to, GL_TEXTURE_2D, 0, 0, 0, 0, size, size, 1);
+    if (st) st->used = size;
+    return true;
+}
+
 // Edge of the lower-left square that copyInto(name, size) copies: at most
 // size and at most the texture's own size (binds the texture).
 GLint copyEdge(GLuint name, GLint size) {
@@ -573,9 +593,11 @@ void vx_postProcessFrame() {
     if (LehetHDR == 255) return;
     makeTargets();
     if (LehetHDR >= 1 && LehetHDR <= 127) glowRing();
-    if (ARNYEKSZAMITAS_VAGY_DOF_MIATT_MASIK_TEXTURA_KELL)
-        copyWhole(EmulaltTextura[8], RENDERELESPRECIZITAS, GL_RGBA);
+    // Both frame copies hold the same pixels: the second comes from the first.
     copyWhole(EmulaltTextura[7], RENDERELESPRECIZITAS, GL_RGBA);
+    if (ARNYEKSZAMITAS_VAGY_DOF_MIATT_MASIK_TEXTURA_KELL &&
+        !copyFromTarget(EmulaltTextura[8], EmulaltTextura[7], RENDERELESPRECIZITAS))
+        copyWhole(EmulaltTextura[8], RENDERELESPRECIZITAS, GL_RGBA);
     if (LehetHDR == 1) glowCapture();
     composite();
 }

@@ -1,6 +1,7 @@
-// The frame function: one whole engine frame. It runs the world steps,
-// removes one unpacked file, pumps X events, fades the tint, measures the
-// frame rate, sets up the view and the light-1 matrix, draws, swaps.
+// The frame function: one whole engine frame. It runs the world's steps,
+// takes the keys (X events on Linux, the Esc key polled on Windows), fades the
+// tint, measures the frame rate, sets up the view and the light-1 matrix,
+// draws, swaps.
 #include "render/frame.h"
 
 #include <cmath>
@@ -8,35 +9,26 @@
 #include "platform_gl.h"
 #include <GL/freeglut.h>
 
-#include "core/console.h"
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "core/frame_hold.h"
 #include "core/platform.h"
+#include "render/draw_inputs.h"
 #include "render/event_pump.h"
-#include "render/limb_drawer.h"
 #include "render/model_pass.h"
 #include "render/overlays.h"
+#include "render/particle_drawer.h"
 #include "render/post_processing.h"
 #include "render/projection.h"
 #include "render/shadows.h"
 #include "render/texts.h"
-#include "resources/unpacked_queue.h"
-#include "world/animation.h"
 #include "world/cameras.h"
-#include "world/hero.h"
 #include "world/instances.h"
-#include "world/particles.h"
-#include "world/physics.h"
 #include "world/screen_tint.h"
-#include "world/walk_orders.h"
+#include "world/world_frame.h"
 #include "world/world_state.h"
 
 // ---- state declared in render/frame.h ----
-uint32_t CellShadingEltelt = 0, CellShadingIdo = 1;
-uint8_t fenyszamlalo = 0;
-uint8_t utkozesekbe = 1;
-uint8_t reszecskekbe = 1;
 uint8_t CellShadingFrissitesLetiltva = 0;
 uint16_t cachetorolframe = 0;
 uint8_t vx_savedShadowMapSwitch = 1;
@@ -110,90 +102,131 @@ void vx_celRefreshInterval() {
     if (++CellShadingEltelt > CellShadingIdo) CellShadingEltelt = 0;
 }
 
-// ---- public functions --------------------------------------------------------------
+// ---- the frame's other steps, in frame order --------------------------------------
 
-// One whole engine frame.
-void BrvoMindentRenderel() {
-    // World steps.
-    step("cast-shadow grid");
-    vx_castShadowGridStep();
-    step("KarakterekMozgatC");
-    KarakterekMozgatC();
-    if (utkozesekbe) {
-        step("MindenUtkozes");
-        MindenUtkozes();
-    }
-    step("unpacked-file removal");
-    vx_removeOldestUnpacked();
-    step("UszasAutomata");
-    UszasAutomata();
-    step("FPSNezetAutomata");
-    FPSNezetAutomata();
-    step("LinkelesAutomata");
-    LinkelesAutomata();
-    if (reszecskekbe) {
-        step("ReszecskeSokszogCiklus");
-        ReszecskeSokszogCiklus();
-    }
-    step("MindenMozgasElvegez");
-    MindenMozgasElvegez();
-
-    step("frame stamp");
-    if (++fenyszamlalo == 255) fenyszamlalo = 0;
-
-    // Without an event source (no display opened) there is nothing to pump.
-    if (vx_eventSourceOpen()) {
-        step("event pump");
-        vx_pumpEvents();
-    }
-
-    step("tint fade");
-    vx_tintFade();
-    // A display gamma ramp taken over at start-up follows the tint, so that
-    // fades act on the display itself (Windows with 3dfx drivers only).
+// A display gamma ramp taken over at start-up follows the tint, so that
+// fades act on the display itself (Windows with 3dfx drivers only).
+static void tintGammaRamp() {
     if (LehetHDR == 255 && vx_gammaRampTakenOver())
         TDFX_setgamma((renderelessziner + renderelesszineg + renderelesszineb) / 3.0);
-    step("frame rate");
-    vx_measureFrameRate();
+}
 
-    step("felkeszit");
+// Clear, projection and camera, then the viewport: the whole window when the
+// frame goes straight to it, else the lower-left render square.
+static void prepareView() {
     const int32_t s = vx_renderSquareSize();
     felkeszit();
     if (LehetHDR == 255)
         glViewport(0, 0, felbontasx, felbontasy);
     else
         glViewport(0, 0, s, s);
+}
 
+// The shadow-map switch as the frame found it is saved (the model pass gives
+// it back); a frame straight to the window takes no shadow map, and the
+// second shadow light needs more than three texture units.
+static void shadowSwitches() {
+    vx_savedShadowMapSwitch = ModellekNullbanSpecialisArnyeklehete;
+    if (LehetHDR == 255) ModellekNullbanSpecialisArnyeklehete = 0;
+    if (texturazokEgymenetben <= 3) DuplaArnyek = 0;
+}
+
+namespace {
+
+// The camera as the frame found it; the eye passes through 32-bit floats
+// here, once per frame.
+struct vxSavedEye {
+    float x, y, z;
+    float xAngle, zAngle, yAngle;
+};
+
+// Depths of the two matrix stacks before the 2-D passes.
+struct vxStackDepths {
+    GLint projection, modelView;
+};
+
+}  // namespace
+
+static vxSavedEye saveEye() {
+    return {static_cast<float>(-kamerax), static_cast<float>(-kameray), static_cast<float>(kameraz),
+            xrot, zrot, yrot};
+}
+
+// Light-1 view: the camera is put at shadow light 1 aiming at its target, the
+// model-view read into FenyMatrixMD (the limb drawer's cel-shading frame),
+// and the saved camera put back.
+static void lightView(const vxSavedEye& eye) {
+    KameraIdeUsztatAtmenetiAzonnal(ArnyekoloFenyHelyeX, ArnyekoloFenyHelyeY, ArnyekoloFenyHelyeZ,
+                                   ArnyekoloFenyIdeX, ArnyekoloFenyIdeY, ArnyekoloFenyIdeZ);
+    felkeszit_marad();
+    glGetFloatv(GL_MODELVIEW_MATRIX, FenyMatrixMD);
+    xrot = eye.xAngle;
+    zrot = eye.zAngle;
+    yrot = eye.yAngle;
+    Kamerahelye(eye.x, eye.y, eye.z);
+    felkeszit_marad();
+}
+
+// The overlay pass pushes the 2-D projection and model-view and leaves them
+// for the texts; the reset pops back to the depths found before them, so the
+// stacks stay balanced whatever the 2-D passes pushed.
+static vxStackDepths stackDepths() {
+    vxStackDepths d = {1, 1};
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &d.projection);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &d.modelView);
+    return d;
+}
+
+// Matrices back to the depths found, depth test on, texturing and blending
+// off, no texture bound.
+static void resetState(const vxStackDepths& found) {
+    GLint depth = 0;
+    glMatrixMode(GL_PROJECTION);
+    for (glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &depth); depth > found.projection; --depth)
+        glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    for (glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth); depth > found.modelView; --depth)
+        glPopMatrix();
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// ---- public functions --------------------------------------------------------------
+
+// One whole engine frame.
+void BrvoMindentRenderel() {
+    step("cast-shadow grid");
+    vx_castShadowGridStep();
+    vx_worldFrame(step);  // walk orders .. animation, each step named
+
+    step("frame stamp");
+    if (++fenyszamlalo == 255) fenyszamlalo = 0;
+    // Without an event source (no display opened) there is nothing to pump.
+    if (vx_eventSourceOpen()) {
+        step("event pump");
+        vx_pumpEvents();
+    }
+    step("tint fade");
+    vx_tintFade();
+    tintGammaRamp();
+    step("frame rate");
+    vx_measureFrameRate();
+
+    step("felkeszit");
+    prepareView();
     step("sky");
     placeSky();
     step("cel interval");
     vx_celRefreshInterval();
-
     step("shadow switches");
-    vx_savedShadowMapSwitch = ModellekNullbanSpecialisArnyeklehete;
-    if (LehetHDR == 255) ModellekNullbanSpecialisArnyeklehete = 0;
-    if (texturazokEgymenetben <= 3) DuplaArnyek = 0;
-
-    // The eye passes through 32-bit floats here, once per frame.
-    const float eyeX = static_cast<float>(-kamerax);
-    const float eyeY = static_cast<float>(-kameray);
-    const float eyeZ = static_cast<float>(kameraz);
-    const float savedX = xrot, savedZ = zrot, savedY = yrot;
+    shadowSwitches();
+    const vxSavedEye eye = saveEye();
     elsoArnyekRendereles = 0;
-
-    // Light-1 view: the limb drawer takes its cel-shading frame from it.
     if (fenyiranyoscell) {
         step("light view");
-        KameraIdeUsztatAtmenetiAzonnal(ArnyekoloFenyHelyeX, ArnyekoloFenyHelyeY,
-                                       ArnyekoloFenyHelyeZ, ArnyekoloFenyIdeX,
-                                       ArnyekoloFenyIdeY, ArnyekoloFenyIdeZ);
-        felkeszit_marad();
-        glGetFloatv(GL_MODELVIEW_MATRIX, FenyMatrixMD);
-        xrot = savedX;
-        zrot = savedZ;
-        yrot = savedY;
-        Kamerahelye(eyeX, eyeY, eyeZ);
-        felkeszit_marad();
+        lightView(eye);
     }
 
     // With the cel refresh held, the model pass sees a counter of 0.
@@ -215,29 +248,13 @@ void BrvoMindentRenderel() {
         brvoUtomuveletGLszakasz(19);
     }
 
-    // The overlay pass pushes the 2-D projection and model-view and leaves
-    // them for the texts; pop back to the depth found here, so the stacks
-    // stay balanced whatever the 2-D passes pushed.
-    GLint projDepth = 1, viewDepth = 1;
-    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &projDepth);
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &viewDepth);
+    const vxStackDepths depths = stackDepths();
     step("AtfedesekMegjelenit");
     AtfedesekMegjelenit();
     step("EgyeniSzovegekFeldolgoz");
     EgyeniSzovegekFeldolgoz();
-
     step("state reset");
-    GLint depth = 0;
-    glMatrixMode(GL_PROJECTION);
-    for (glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &depth); depth > projDepth; --depth)
-        glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    for (glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth); depth > viewDepth; --depth)
-        glPopMatrix();
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    resetState(depths);
 
     // A frame rendered into a texture is not shown.
     if (TexturabaRenderelj == 0) {

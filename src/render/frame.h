@@ -18,12 +18,10 @@ void vx_tintFade();
 // Picks the cel-refresh interval from fps and advances its counter.
 void vx_celRefreshInterval();
 
-// ---- frame state: cel-refresh timing, step switches, grid ageing ------------------
-// (the screen tint and its target: world/screen_tint.h; the clock: core/frame_clock.h)
-extern uint32_t CellShadingEltelt, CellShadingIdo;
-extern uint8_t fenyszamlalo;             // 0..254, one step per frame
-extern uint8_t utkozesekbe;              // run the physics step
-extern uint8_t reszecskekbe;             // run the glued-particle step and the particle pass
+// ---- frame state: cel-refresh hold, grid ageing, saved shadow switch -------------------
+// (the frame stamps that the limb drawer reads: render/draw_inputs.h; the
+// switches of the world steps and of the particle pass: world/world_frame.h;
+// the screen tint and its target: world/screen_tint.h; the clock: core/frame_clock.h)
 extern uint8_t CellShadingFrissitesLetiltva;  // hold the cel refresh during the model pass
 extern uint16_t cachetorolframe;         // ages the cast-shadow grid every second frame
 extern uint8_t vx_savedShadowMapSwitch;  // shadow-map switch as the frame found it

@@ -1,6 +1,7 @@
 // Loading stage: 43 whole engine frames (so Esc and 'q' work and the mascot
 // hops) around 40 load steps. Every show model is hidden right after its
 // load, so none is drawn here; a missing file only leaves its number empty.
+#include "render/particle_drawer.h"
 #include "show/loading_stage.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Segments 1 to 5: the walker crosses the ground under the first credits, the
 // kneeling hero takes its place, the camera closes in, the walker goes on, and
 // the title burns in 106 fire emitters laid out from the title bitmap.
+#include "render/particle_drawer.h"
 #include "show/segments_01_05.h"
 
 #include <cstdint>
@@ -10,8 +11,7 @@
 #include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
 #include "show/show_recipes.h"
-#include "show/show_runner.h"
-#include "show/show_timeline.h"
+#include "show/show_state.h"
 #include "world/cameras.h"
 #include "world/particles.h"
 #include "world/screen_tint.h"

@@ -1,5 +1,6 @@
 // The show's notation and its shared recipes: thin, exact wrappers over the
 // engine's operations, so that every segment says the same thing the same way.
+#include "render/particle_drawer.h"
 #include "show/show_recipes.h"
 
 #include "platform_gl.h"
@@ -17,8 +18,7 @@
 #include "resources/texture_cache.h"
 #include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
-#include "show/show_runner.h"
-#include "show/show_timeline.h"
+#include "show/show_state.h"
 #include "world/cameras.h"
 #include "world/cloth.h"
 #include "world/particles.h"

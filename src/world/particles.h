@@ -1,6 +1,6 @@
 // Particle systems: emitters of fire, smoke and dust that spawn particles at
-// their origin, move them under gravity and wind, age and rebirth them, and
-// draw them as plain streaks or as textured camera-facing squares.
+// their origin, move them under gravity and wind, age and rebirth them.
+// The particle pass that moves and draws them: render/particle_drawer.h.
 #pragma once
 
 #include <cstdint>
@@ -33,9 +33,13 @@ void ReszecskeSokszogreRagaszt(uint32_t n, uint32_t model, uint32_t limb, uint32
 void ReszecskeSokszogreRagasztEngedelyez(uint32_t n, bool on);
 // Moves particles that are glued to model polygons along with them.
 void ReszecskeSokszogCiklus();
-// Moves every switched-on emitter's particles by one frame and draws them
-// unless simulateOnly is set.
-void ReszecskekFeldolgoz(bool simulateOnly);
-// Pre-warm: 180 steps at 3 frames per second without drawing, so the air is
-// full when a scene starts; fpss is given back.
-void ReszecskekEloreCachel();
+
+// What one particle step adds at the clamped rate fpss: g to the vertical
+// speed, k times the speed to the position, a to the age.
+struct vxParticleRates {
+    float g, k, a;
+};
+vxParticleRates vx_particleRates();
+// Moves the particles of switched-on emitter n by one step at rates r
+// (rebirth past the life, gravity, wind, age); returns how many it moved.
+int vx_moveEmitter(int n, const vxParticleRates& r);

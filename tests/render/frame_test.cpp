@@ -18,8 +18,8 @@
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "x11_display.h"
+#include "render/draw_inputs.h"
 #include "render/frame.h"
-#include "render/limb_drawer.h"
 #include "render/model_pass.h"
 #include "render/post_processing.h"
 #include "render/shadows.h"
@@ -27,6 +27,7 @@
 #include "test_support.h"
 #include "world/instances.h"
 #include "world/screen_tint.h"
+#include "world/world_frame.h"
 #include "world/world_state.h"
 
 namespace {

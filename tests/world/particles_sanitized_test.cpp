@@ -13,6 +13,7 @@
 #include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "particle_scene.h"
+#include "render/particle_drawer.h"
 #include "render/projection.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"

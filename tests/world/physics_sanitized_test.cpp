@@ -11,11 +11,11 @@
 
 #include "app/engine_init.h"
 #include "core/frame_clock.h"
-#include "render/frame.h"
 #include "resources/resource_tables.h"
 #include "world/instances.h"
 #include "world/physics.h"
 #include "world/screen_tint.h"
+#include "world/world_frame.h"
 #include "world/world_state.h"
 
 namespace {

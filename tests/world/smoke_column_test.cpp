@@ -21,10 +21,12 @@
 #include "core/core_globals.h"
 #include "core/polygon_pool.h"
 #include "particle_scene.h"
+#include "render/draw_inputs.h"
 #include "render/frame.h"
-#include "render/limb_drawer.h"
 #include "test_support.h"
+#include "render/particle_drawer.h"
 #include "world/particles.h"
+#include "world/world_frame.h"
 #include "world/world_state.h"
 
 namespace {

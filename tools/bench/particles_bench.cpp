@@ -18,6 +18,7 @@
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "core/polygon_pool.h"
+#include "render/particle_drawer.h"
 #include "render/projection.h"
 #include "resources/resource_tables.h"
 #include "world/particles.h"

@@ -11,8 +11,12 @@
 //   --step S       fake-clock seconds per engine frame (default 0.1)
 //   --shrink N     thumbnails are the window shrunk N times (default 4)
 //   --frames       also write every kept frame at full size
+//   --hashes       also write a digest of every frame shown (not only the
+//                  kept ones), to compare two builds' pictures bit for bit
 // Writes OUTDIR/show-WxH.png (and OUTDIR/WxH-MSSd.png with --frames; M minutes,
-// SS seconds, d tenths), making OUTDIR when it is missing.
+// SS seconds, d tenths; with --hashes OUTDIR/hashes-WxH.txt, one line per
+// frame: show time, segment, FNV-1a digest of its pixels), making OUTDIR when
+// it is missing.
 #include <GL/glew.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +46,7 @@ struct Options {
     double every = 6.0, from = 0.0, to = VX_SHOW_END, step = 0.1;
     int shrink = 4;
     bool frames = false;
+    bool hashes = false;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -50,6 +55,8 @@ bool parse(int argc, char** argv, Options& o) {
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
         if (a == "--frames") {
             o.frames = true;
+        } else if (a == "--hashes") {
+            o.hashes = true;
         } else if (a == "--size" && v) {
             if (std::sscanf(v, "%dx%d", &o.w, &o.h) != 2) return false;
             ++i;
@@ -131,9 +138,9 @@ Options opt;
 std::vector<Kept> kept;
 double nextMark = 0.0;
 
-// The window's back buffer just before the swap, shrunk (whole blocks averaged).
-std::vector<uint8_t> grabShrunk(std::vector<uint8_t>& full) {
-    const int w = felbontasx, h = felbontasy, f = opt.shrink;
+// The window's back buffer just before the swap, top row first.
+void grab(std::vector<uint8_t>& full) {
+    const int w = felbontasx, h = felbontasy;
     full.assign(static_cast<size_t>(w) * h * 3, 0);
     glFinish();
     glReadBuffer(GL_BACK);
@@ -143,8 +150,20 @@ std::vector<uint8_t> grabShrunk(std::vector<uint8_t>& full) {
     const size_t row = static_cast<size_t>(w) * 3;
     for (int r = 0; r < h / 2; ++r)
         std::swap_ranges(&full[r * row], &full[r * row] + row, &full[(h - 1 - r) * row]);
-    return vxtest::cropAndShrink(full, w, 0, 0, w, h, f);
 }
+
+// The grabbed frame shrunk (whole blocks averaged).
+std::vector<uint8_t> shrunk(const std::vector<uint8_t>& full) {
+    return vxtest::cropAndShrink(full, felbontasx, 0, 0, felbontasx, felbontasy, opt.shrink);
+}
+
+uint64_t digest(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 1469598103934665603ull;
+    for (const uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+FILE* hashFile = nullptr;
 
 std::string sizeName() { return std::to_string(felbontasx) + "x" + std::to_string(felbontasy); }
 
@@ -175,14 +194,21 @@ void frameStep(const char* step) {
     if (!s || seg < 1) return;
     const double t = vx_showTime(*s);
     if (t > opt.to) {  // past the last second asked for: the rest is not played
+        if (hashFile) std::fclose(hashFile);
         writeSheet();
         std::fflush(nullptr);
         _exit(0);
     }
+    std::vector<uint8_t> full;
+    if (hashFile && t >= opt.from) {
+        grab(full);
+        std::fprintf(hashFile, "%s #%d %016llx\n", showClock(t).c_str(), seg,
+                     static_cast<unsigned long long>(digest(full)));
+    }
     if (t < nextMark) return;
     while (nextMark <= t) nextMark += opt.every;
-    std::vector<uint8_t> full;
-    kept.push_back({t, seg, grabShrunk(full)});
+    if (full.empty()) grab(full);
+    kept.push_back({t, seg, shrunk(full)});
     if (opt.frames) {
         const int tenths = static_cast<int>(std::floor(t * 10.0 + 0.5));
         char name[64];
@@ -215,10 +241,17 @@ int playAt(int w, int h) {
             break;
         }
     nextMark = opt.from;
+    if (opt.hashes) {
+        const std::string path = opt.out + "/hashes-" + sizeName() + ".txt";
+        hashFile = std::fopen(path.c_str(), "w");
+        if (!hashFile) std::fprintf(stderr, "show_sheet: cannot write %s\n", path.c_str());
+    }
     vx_frameTrace = frameStep;
     vx_showOptions = {opt.from, last, showEnded};
     ScriptMainLoop();
     vx_frameTrace = nullptr;
+    if (hashFile) std::fclose(hashFile);
+    hashFile = nullptr;
     vxtool_restoreStdout(console);
     writeSheet();
     return 0;
@@ -229,7 +262,7 @@ int playAt(int w, int h) {
 int main(int argc, char** argv) {
     if (!parse(argc, argv, opt)) {
         std::fprintf(stderr,
-                     "usage: %s OUTDIR [--size WxH] [--every s] [--from s] [--to s] [--step s] [--shrink n] [--frames]\n",
+                     "usage: %s OUTDIR [--size WxH] [--every s] [--from s] [--to s] [--step s] [--shrink n] [--frames] [--hashes]\n",
                      argv[0]);
         return 2;
     }

@@ -442,10 +442,12 @@ void endingPicture(Output& out) {
         line(cream, serif, g, 0.05f, 0.5f, y, 0);
         y += at(0.08f);
     }
-    y += at(0.25f);
-    line(dim, italic, "made with vexel, drawn as you watched", 0.04f, 0.5f, y, 0);
-    // the resting view, rows 72-92%: the title again, the mark and thanks
+    // the resting view, rows 72-92%: the title again, the mark and thanks.
+    // The overlay stops with the screen's top at 71.8 % of the picture, so
+    // the last scrolling line ends, descenders and all, a little above it.
     const float rest = 0.72f;
+    y = std::min(y + at(0.25f), rest - at(0.1f));
+    line(dim, italic, "made with vexel, drawn as you watched", 0.04f, 0.5f, y, 0);
     line(gold, "DejaVuSerif-BoldItalic.ttf", "kavrel", 0.2f, 0.5f, rest + at(0.42f), 0);
     line(dim, italic, "thank you for watching", 0.05f, 0.5f, rest + at(0.56f), 0);
     line(cream, "DejaVuSans-Bold.ttf", "vexel", 0.045f, 0.5f, rest + at(0.815f), 0);  // inside its ring

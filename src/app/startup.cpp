@@ -116,6 +116,7 @@ void vx_setUpGL() {
 // The start-up sequence up to the start-up screen.
 void vx_startEngine(int argc, char** argv) {
     vx_enterOwnFolder();
+    vx_consoleCodePageSet();
 
     szincsere(2);
     srand(vx_clockSeed());

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 // ---- files and folders ---------------------------------------------------------
 extern const char* const vx_configPath;    // the configuration file
@@ -15,6 +16,12 @@ extern const char* const vx_errorLogPath;  // the error log
 // (Linux: the console reads ISO-8859-2, nothing changes; Windows: code page
 // 852, bytes below 0xA0 unchanged).
 void vx_toConsoleCodePage(char* text, size_t n);
+// At start: the console is set to show the program's texts in its code page
+// (Windows: output code page 852, the console's own kept to give back; also
+// given back when the process ends by another way). At the end: the console
+// gets its own code page back. Linux: nothing.
+void vx_consoleCodePageSet();
+void vx_consoleCodePageRestore();
 // The OpenGL version line: its text before the three version characters, and
 // the texts for a short and for a missing version string.
 extern const char* const vx_glVersionText;
@@ -27,6 +34,23 @@ extern const char* const vx_glVersionMissing;
 int vx_openTempBeside(const char* target, char* tmp, unsigned tmpSize, unsigned mode);
 // Puts from in the place of to, replacing a file that is there; false on failure.
 bool vx_replaceFile(const char* from, const char* to);
+
+// What stands at the name of a file that another program hands over.
+enum class VxHandedFile : uint8_t {
+    absent,  // nothing (or a passing failure: try again later)
+    opened,  // a regular file, now open for reading
+    other,   // a named pipe, a link, a folder or a file this process cannot read
+};
+// Opens name for reading in binary only when it is a regular file, without
+// waiting (a named pipe never holds the caller) and without following a link.
+VxHandedFile vx_openHandedFile(const char* name, FILE** file);
+// Removes whatever stands at name: a file, a pipe, a link (never what it
+// points to) or a folder with all it holds. False when something stays.
+bool vx_removeAnything(const char* name);
+
+// ---- waiting --------------------------------------------------------------------
+// Gives the rest of this thread's time slice to others (a wait that polls).
+void vx_yieldProcessor();
 
 // ---- system queries ---------------------------------------------------------------
 // Reads a text value of a key under HKEY_LOCAL_MACHINE into out (255 bytes,

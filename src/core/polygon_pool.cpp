@@ -93,6 +93,13 @@ void MegnezModellekMemoria() {
     MAX_SOKSZOGEK = newSize;
 }
 
+void vx_releasePolygonPool() {
+    if (!Modellek) return;
+    for (uint32_t i = 0; i < MAX_SOKSZOGEK; ++i) std::free(Modellek[i]);
+    std::free(Modellek);
+    Modellek = nullptr;
+}
+
 void UVremalloc(unsigned long n) {
     if (UVfeltoltGLOBALmeret >= n && UVfeltoltGLOBALmeret != 0) return;
     UVfeltoltGLOBALmeret = n;

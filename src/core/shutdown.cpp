@@ -14,7 +14,6 @@
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/platform.h"
-#include "core/polygon_pool.h"
 
 void Leallit() { vx_shutdown(0); }
 
@@ -40,16 +39,13 @@ void vx_shutdown(int status) {
 
     vx_releaseResources();
 
-    if (Modellek) {
-        for (uint32_t i = 0; i < MAX_SOKSZOGEK; ++i) std::free(Modellek[i]);
-        std::free(Modellek);
-        Modellek = nullptr;
-    }
+    vx_releasePolygonPool();
 
     con_prefix("e_Int: ");
     con_message("Program lez\xe1r\xe1sa...");
     con_printf("\n");
     if (strlen(leallitfilenev) > 1) vx_startDocument(leallitfilenev);
     fflush(nullptr);
+    vx_consoleCodePageRestore();
     std::exit(status);
 }

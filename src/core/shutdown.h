@@ -14,6 +14,11 @@
 // (resources/resource_release.cpp).
 void vx_releaseResources();
 
+// Frees every pool record and the pointer table. Defined by the pool
+// (core/polygon_pool.cpp), which calls shutdown when it cannot grow, so the
+// pool's header is not included here.
+void vx_releasePolygonPool();
+
 // Opens a document with the desktop's program (the Windows build only;
 // nothing on Linux, which has no such command).
 void vx_startDocument(const char* name);

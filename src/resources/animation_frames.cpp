@@ -1,31 +1,17 @@
-// Animation frames: the base file and its numbered frame files ("<path>.0",
-// ".1", ...) are each read into the scratch model 3999, copied limb by limb
-// into heap arrays of the model's animation slot, and the scratch model deleted.
+// Animation slots: a frame is copied limb by limb from the polygon pool into
+// heap arrays of the model's slot (texture coordinates, normals, positions),
+// which deletion and a new load free again.
 #include "resources/animation_frames.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "core/platform.h"
 #include "core/polygon_pool.h"
-#include "resources/file_layer.h"
-#include "resources/glm_loader.h"
-#include "resources/model_delete.h"
 #include "resources/resource_tables.h"
 
 namespace {
 
-constexpr uint32_t SCRATCH_MODEL = 3999;
 constexpr uint32_t MAX_FRAMES = MAX_ANIM_KULCS - 1;  // frames 1..11
-// Frame files are read while the frame count is below this: files 0..8 at most,
-// so that the closing base frame is frame 11 at the latest.
-constexpr uint32_t FRAME_FILES_BELOW = 10;
-
-// "<base>.<n>"; false when the name does not fit (then there is no such file).
-bool framePath(char (&out)[VX_PATH], const char* base, uint32_t n) {
-    int len = snprintf(out, sizeof out, "%s.%u", base, n);
-    return len > 0 && len < static_cast<int>(sizeof out);
-}
 
 // Frame arrays are not optional: wait for memory rather than lose a frame.
 // At least one element, so that a zero count never asks for malloc(0).
@@ -36,51 +22,7 @@ float* allocFloats(uint64_t count) {
     return static_cast<float*>(p);
 }
 
-// Reads `file` into the scratch model and stores it as frame n of slot m;
-// false when the file did not load as a model.
-bool storeFrame(uint32_t m, const char* file, uint32_t n) {
-    ModellTorol(SCRATCH_MODEL);  // never mistake an older scratch load for this file
-    ModellBetolt(file, SCRATCH_MODEL);
-    const bool loaded = ModellekTulajdonsagai[SCRATCH_MODEL][0] == 1;
-    if (loaded) ModellAnimacioPufferel(m, SCRATCH_MODEL, n);
-    ModellTorol(SCRATCH_MODEL);
-    return loaded;
-}
-
 }  // namespace
-
-// Frames: 1 the base, 2.. the frame files 0, 1, ..., the last the base again,
-// so a loop starts and ends in the base pose. Runs only for a base that loaded.
-void vx_loadAnimationFrames(uint32_t m, const char* basePath) {
-    if (m >= static_cast<uint32_t>(MAX_ANIM_MODELL) || !basePath) return;
-    if (ModellekTulajdonsagai[m][0] != 1) return;
-    AnimTorol(m);
-    ModellekAnimKulcs[m] = 0;
-
-    // Frame files are opened directly: not searched for elsewhere, not unpacked.
-    char frame[VX_PATH];
-    if (!framePath(frame, basePath, 0) || !FileLetezikE(frame)) return;
-
-    uint32_t k = 1;
-    if (!storeFrame(m, basePath, k)) {
-        AnimTorol(m);
-        return;
-    }
-    ModellekAnimTart[m][0] = 1.0;
-    ModellekAnimTart[m][1] = 0.01;
-
-    // A frame file that does not load ends the list.
-    while (k < FRAME_FILES_BELOW && framePath(frame, basePath, k - 1) && FileLetezikE(frame)) {
-        if (!storeFrame(m, frame, k + 1)) break;
-        ++k;
-    }
-
-    if (!storeFrame(m, basePath, ++k)) {
-        AnimTorol(m);
-        return;
-    }
-    ModellekAnimKulcs[m] = static_cast<uint8_t>(k);
-}
 
 void ModellAnimacioPufferel(uint32_t m, uint32_t src, uint32_t n) {
     if (m >= static_cast<uint32_t>(MAX_ANIM_MODELL) || src >= static_cast<uint32_t>(MAX_MODELL)) return;

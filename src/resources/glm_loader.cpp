@@ -1,6 +1,7 @@
 // The ".glm" model loader: reads the text format line by line into a model
 // number, filling the model header, the limb records and the polygon pool,
-// and hands textures, vertex buffers, frames and view boxes to their modules.
+// then reads the model's numbered frame files the same way, and hands
+// textures, vertex buffers, frames and view boxes to their modules.
 #include "resources/glm_loader.h"
 
 #include <cstdio>
@@ -24,7 +25,10 @@ constexpr int LINE_CHARS = 254;     // characters per read; a longer line is rea
 constexpr int MAX_FIELDS = 8;       // fields of a data line that count
 constexpr int MAX_FILE_LIMBS = 254; // limbs a model file may supply (1..254)
 constexpr int CHECK_EVERY = 20002;  // data lines between pool capacity checks
-constexpr int SCRATCH_MODEL = 3999;
+constexpr int SCRATCH_MODEL = 3999;  // frame files are read into this model
+// Frame files are read while the frame count is below this: files 0..8 at most,
+// so that the closing base frame is frame 11 at the latest.
+constexpr uint32_t FRAME_FILES_BELOW = 10;
 // Exponents past these give the same float (infinity or zero) for any value the
 // digits can make, so clamping them only saves the loop.
 constexpr int EXP_MAX = 40;
@@ -377,6 +381,61 @@ void readAttributeBlock(LineReader& in, int m, const LoadState& st, bool normals
     }
 }
 
+// ---- animation frames -------------------------------------------------------------
+// The base file and its numbered frame files ("<path>.0", ".1", ...) are each
+// read into the scratch model, stored as a frame of the model's animation
+// slot, and the scratch model deleted.
+
+// "<base>.<n>"; false when the name does not fit (then there is no such file).
+bool framePath(char (&out)[VX_PATH], const char* base, uint32_t n) {
+    int len = snprintf(out, sizeof out, "%s.%u", base, n);
+    return len > 0 && len < static_cast<int>(sizeof out);
+}
+
+// Reads `file` into the scratch model and stores it as frame n of slot m;
+// false when the file did not load as a model.
+bool storeFrame(uint32_t m, const char* file, uint32_t n) {
+    ModellTorol(SCRATCH_MODEL);  // never mistake an older scratch load for this file
+    ModellBetolt(file, SCRATCH_MODEL);
+    const bool loaded = ModellekTulajdonsagai[SCRATCH_MODEL][0] == 1;
+    if (loaded) ModellAnimacioPufferel(m, SCRATCH_MODEL, n);
+    ModellTorol(SCRATCH_MODEL);
+    return loaded;
+}
+
+// Frames: 1 the base, 2.. the frame files 0, 1, ..., the last the base again,
+// so a loop starts and ends in the base pose. Runs only for a base that loaded.
+void loadAnimationFrames(uint32_t m, const char* basePath) {
+    if (m >= static_cast<uint32_t>(MAX_ANIM_MODELL) || !basePath) return;
+    if (ModellekTulajdonsagai[m][0] != 1) return;
+    AnimTorol(m);
+    ModellekAnimKulcs[m] = 0;
+
+    // Frame files are opened directly: not searched for elsewhere, not unpacked.
+    char frame[VX_PATH];
+    if (!framePath(frame, basePath, 0) || !FileLetezikE(frame)) return;
+
+    uint32_t k = 1;
+    if (!storeFrame(m, basePath, k)) {
+        AnimTorol(m);
+        return;
+    }
+    ModellekAnimTart[m][0] = 1.0;
+    ModellekAnimTart[m][1] = 0.01;
+
+    // A frame file that does not load ends the list.
+    while (k < FRAME_FILES_BELOW && framePath(frame, basePath, k - 1) && FileLetezikE(frame)) {
+        if (!storeFrame(m, frame, k + 1)) break;
+        ++k;
+    }
+
+    if (!storeFrame(m, basePath, ++k)) {
+        AnimTorol(m);
+        return;
+    }
+    ModellekAnimKulcs[m] = static_cast<uint8_t>(k);
+}
+
 }  // namespace
 
 // Reads the named model file into model m; silent when no file is found.
@@ -436,7 +495,7 @@ void ModellBetolt(const char* name, int m) {
     fclose(f);
 
     if (m == SCRATCH_MODEL) return;
-    if (m < MAX_ANIM_MODELL) vx_loadAnimationFrames(m, path);
+    if (m < MAX_ANIM_MODELL) loadAnimationFrames(static_cast<uint32_t>(m), path);
     ModellLathatosagUjraszamolKonkret(m);
     if (m < MAX_ANIM_MODELL && ModellekAnimKulcs[m] > 0) ModellMozgas(m, 1.0, true);
 }

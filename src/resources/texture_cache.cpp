@@ -3,13 +3,16 @@
 // slots on the general ground, a ground cell, a limb's layers and the sky.
 #include "resources/texture_cache.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "core/console.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_files.h"
 
 // Slot of a texture file, loading it on first use. Names shorter than three
-// characters, and new names once the name table is full, give slot 0.
+// characters, and new names once the name table is full, give slot 0 (the
+// full table is reported once in the error log).
 uint32_t ModellTexturaFelcachel(const char* name) {
     if (!name) return 0;
     char key[256];
@@ -24,7 +27,21 @@ uint32_t ModellTexturaFelcachel(const char* name) {
     for (uint32_t slot = 1; slot <= last; ++slot)
         if (strcmp(betoltottexturaknevei[slot], key) == 0) return slot;
 
-    if (osszescachelttextura >= MAX_TEXTURANEV - 1) return 0;  // no room for another name
+    if (osszescachelttextura >= MAX_TEXTURANEV - 1) {
+        // No room for another name: the texture is not loaded (slot 0). Said
+        // once, so that a model drawn plain white afterwards is explained.
+        static bool told = false;
+        if (!told) {
+            told = true;
+            char line[160];
+            snprintf(line, sizeof line,
+                     "Text\xfar\xe1k: a n\xe9vt\xe1" "bla megtelt (%d n\xe9v), \xfaj n\xe9vhez nem jut hely, "
+                     "a text\xfara nem t\xf6lt\xf5" "dik be\n",
+                     MAX_TEXTURANEV - 1);
+            hiba(line);
+        }
+        return 0;
+    }
     uint32_t slot = ++osszescachelttextura;
     TexturaBetolt(name, slot);  // a failed load keeps the slot and the name
     memcpy(betoltottexturaknevei[slot], key, len + 1);

@@ -5,7 +5,7 @@
 // every name kept inside the data folders before anything is called.
 #include "show/command_file.h"
 
-#include <sched.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <chrono>
@@ -19,6 +19,7 @@
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/music.h"
+#include "core/platform.h"
 #include "core/shutdown.h"
 #include "core/view_angles.h"
 #include "render/lights.h"
@@ -82,31 +83,6 @@ const char kOut[] = "engine.out";
 constexpr int kMaxLines = 37;   // "WB": five lines and 32 water models
 constexpr int kLineBound = 255;  // characters of a parameter line
 
-// Parameter lines per command code (codes not listed take none), and which
-// of them hold 256 characters instead of 255.
-enum Wide : uint8_t { kNone, kFirst, kBoth };
-struct CommandShape {
-    char code[3];
-    int lines;
-    Wide wide;
-};
-const CommandShape kShapes[] = {
-    {"BA", 2, kBoth}, {"CA", 1, kNone}, {"DA", 2, kNone}, {"EA", 10, kNone}, {"FA", 1, kNone},
-    {"GA", 10, kNone}, {"HA", 3, kNone}, {"IA", 1, kNone}, {"JA", 4, kNone}, {"KA", 1, kNone},
-    {"LA", 0, kNone}, {"MA", 4, kFirst}, {"NA", 1, kFirst}, {"OA", 8, kNone}, {"PA", 2, kFirst},
-    {"QA", 2, kFirst}, {"RA", 4, kFirst}, {"SA", 3, kFirst}, {"TA", 2, kBoth}, {"UA", 1, kFirst},
-    {"VA", 4, kFirst}, {"WA", 1, kFirst}, {"ZA", 1, kFirst}, {"AB", 1, kFirst}, {"BB", 0, kNone},
-    {"CB", 0, kNone}, {"DB", 6, kNone}, {"EB", 2, kNone}, {"FB", 2, kNone}, {"GB", 6, kNone},
-    {"HB", 3, kNone}, {"IB", 3, kNone}, {"JB", 1, kNone}, {"KB", 1, kNone}, {"LB", 1, kNone},
-    {"MB", 1, kNone}, {"NB", 2, kNone}, {"OB", 2, kNone}, {"PB", 4, kNone}, {"QB", 2, kNone},
-    {"RB", 6, kNone}, {"SB", 1, kNone}, {"TB", 2, kNone}, {"UB", 10, kNone}, {"VB", 9, kNone},
-    {"WB", 37, kNone}, {"XB", 0, kNone}, {"YB", 0, kNone}, {"ZB", 0, kNone}, {"AC", 1, kNone},
-    {"BC", 1, kNone}, {"CC", 10, kNone}, {"DC", 11, kNone}, {"EC", 1, kFirst}, {"FC", 6, kNone},
-    {"GC", 0, kNone}, {"HC", 2, kNone}, {"IC", 3, kNone}, {"JC", 2, kNone}, {"KC", 4, kNone},
-    {"LC", 1, kNone}, {"MC", 2, kNone}, {"NC", 5, kNone}, {"OC", 1, kNone}, {"PC", 1, kNone},
-    {"QC", 3, kNone},
-};
-
 // One command as read: its code and its parameter lines.
 struct Command {
     char code[4];
@@ -130,23 +106,10 @@ struct Command {
     bool flag(int k) const { return i(k) != 0; }
 };
 
-const CommandShape* shapeOf(const Command& c) {
-    for (const CommandShape& s : kShapes)
-        if (c.is(s.code)) return &s;
-    return nullptr;
-}
-
-void readCommand(FILE* in, Command& c) {
-    brvofgets(c.code, 3, in);
-    const CommandShape* shape = shapeOf(c);
-    const int lines = shape ? shape->lines : 0;
-    for (int k = 0; k < lines; ++k) {
-        const bool wide = shape->wide == kBoth ? k < 2 : shape->wide == kFirst && k == 0;
-        brvofgets(c.line[k], wide ? kLineBound + 1 : kLineBound, in);
-    }
-}
-
-// "engine.in" is deleted exactly once per command.
+// "engine.in" is deleted exactly once per command: a command deletes it
+// when its numbers and names have passed (a query before its reply or after
+// it, as each query's row says), and the step deletes it after any command
+// that did not.
 struct Input {
     bool removed = false;
     void remove() {
@@ -155,25 +118,37 @@ struct Input {
     }
 };
 
-// Opens the reply anew; a file that will not open is retried with a short
-// pause, and after vx_replyOpenSeconds one error line is logged and the
-// reply is dropped.
-FILE* openReply() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(vx_replyOpenSeconds);
-    for (;;) {
-        if (FILE* f = std::fopen(kOut, "wb")) return f;
-        if (std::chrono::steady_clock::now() >= end) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// Writes a whole reply beside "engine.out" and renames it over: a link
+// standing at that name is replaced, never written through, and a driver
+// never reads half a reply. False when the reply could not be put in place.
+bool placeReply(const char* bytes, size_t n) {
+    char tmp[sizeof kOut + 16];
+    const int fd = vx_openTempBeside(kOut, tmp, sizeof tmp, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t done = 0; ok && done < n;) {
+        const auto w = write(fd, bytes + done, n - done);
+        ok = w > 0;
+        if (ok) done += static_cast<size_t>(w);
     }
-    hiba("engine.out: a v\xe1lasz\xe1llom\xe1ny nem nyithat\xf3 meg, a v\xe1lasz elmarad\n");
-    return nullptr;
+    ok = close(fd) == 0 && ok;
+    if (ok && vx_replaceFile(tmp, kOut)) return true;
+    unlink(tmp);
+    return false;
 }
 
-// Writes a reply: the bytes given (formatted by the caller with fixed formats).
+// Writes a reply: the bytes given (formatted by the caller with fixed
+// formats). A reply that cannot be put in place is retried with a short
+// pause; after vx_replyOpenSeconds one error line is logged and the reply is
+// dropped.
 void reply(const char* bytes, size_t n) {
-    if (FILE* f = openReply()) {
-        std::fwrite(bytes, 1, n, f);
-        std::fclose(f);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(vx_replyOpenSeconds);
+    while (!placeReply(bytes, n)) {
+        if (std::chrono::steady_clock::now() >= end) {
+            hiba("engine.out: a v\xe1lasz\xe1llom\xe1ny nem nyithat\xf3 meg, a v\xe1lasz elmarad\n");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
@@ -222,284 +197,535 @@ uint32_t fireSteps(int32_t n) {
                                                                : static_cast<uint32_t>(n);
 }
 
-// Performs a command whose lines are read; "engine.in" is closed. Returns
-// false when a number or a name was refused (the command was skipped).
-bool perform(const Command& c, Input& in) {
-    // Queries: "before" deletes the input first, "after" once the reply is closed.
-    auto before = [&] { in.remove(); };
+// Performs a command whose lines are read ("engine.in" is closed); false
+// when a number or a name was refused and the command skipped.
+using Handler = bool (*)(const Command& c, Input& in);
 
-    if (c.is("BA")) {
-        if (!model(c.i(1)) || !dataName(c.s(0))) return false;
-        in.remove();
-        ModellBetolt(c.s(0), c.i(1));
-    } else if (c.is("CA")) {
-        if (!model(c.i(0))) return false;
-        in.remove();
-        ModellTorol(c.i(0));
-    } else if (c.is("DA")) {
-        char name[kLineBound + 2];
-        std::memcpy(name, c.s(0), sizeof name);
-        for (char* p = name; *p; ++p)
-            if (*p == '\\') *p = '/';
-        const uint8_t slot = static_cast<uint8_t>(c.i(1));
-        if (slot >= VX_MUSIC_SLOTS || !dataName(name)) return false;
-        in.remove();
-        HangfileLejatszik(name, slot, false);
-    } else if (c.is("EA")) {
-        if (!overlay(c.i(0)) || !dataName(c.s(5))) return false;
-        in.remove();
-        AtfedesCsinal(c.i(0), c.f(1), c.f(2), c.f(3), c.f(4), c.s(5), c.f(6), c.f(7), c.f(8), c.f(9), 0);
-    } else if (c.is("FA")) {
-        if (!text(c.i(0))) return false;
-        in.remove();
-        SzovegTorol(c.i(0));
-    } else if (c.is("GA")) {
-        if (!text(c.i(0))) return false;
-        in.remove();
-        SzovegMegad(c.i(0), c.s(1), c.flag(2), c.f(3), c.f(4), c.f(5), c.f(6), c.f(7), c.f(8),
-                    static_cast<char>(c.i(9)));
-    } else if (c.is("HA")) {
-        if (!overlay(c.i(0))) return false;
-        in.remove();
-        AtfedesHelye(c.i(0), c.f(1), c.f(2));
-    } else if (c.is("IA")) {
-        if (!overlay(c.i(0))) return false;
-        in.remove();
-        AtfedesTorol(c.i(0));
-    } else if (c.is("JA")) {
-        if (!overlay(c.i(0))) return false;
-        in.remove();
-        AtfedesIdeMozgat(c.i(0), c.f(1), c.f(2), c.f(3), -1, -1, -1);
-    } else if (c.is("KA")) {
-        in.remove();
-        mindenkeppensyncel = c.flag(0);
-    } else if (c.is("LA")) {
-        in.remove();
-        Leallit();
-    } else if (c.is("MA")) {
-        if (!model(c.i(0))) return false;
-        in.remove();
-        Modellelhelyez(c.i(0), c.f(1), c.f(2), c.f(3));
-    } else if (c.is("NA")) {
-        in.remove();
-        kameraallas = static_cast<uint8_t>(c.i(0));
-    } else if (c.is("OA")) {
-        in.remove();
-        KameraIdeUsztat(c.f(0), c.f(1), c.f(2), c.f(3), c.f(4), c.f(5), c.f(6), c.f(7));
-    } else if (c.is("PA")) {
-        in.remove();
-        if (modelFrom100(c.i(0))) AnimacioSebessege(c.i(0), c.f(1));
-    } else if (c.is("QA")) {
-        in.remove();
-        if (modelFrom100(c.i(0))) AnimacioIdeteker(c.i(0), c.f(1));
-    } else if (c.is("RA")) {
-        if (!model(c.i(0))) return false;
-        in.remove();
-        ModellIve(c.i(0), c.f(1), c.f(2), c.f(3));
-    } else if (c.is("SA")) {
-        if (!vx_isFolderName(c.s(0))) return false;
-        in.remove();
-        Teleport(0, c.s(0), c.f(1), c.f(2));
-    } else if (c.is("TA")) {
-        const int32_t a = c.i(0), b = c.i(1);
-        before();
-        replyf("%d\n", model(a) && model(b) ? ModellekMegnezUtkozikE(a, b, false, false, 1) : 0);
-        return model(a) && model(b);
-    } else if (c.is("UA")) {
-        before();
-        replyf("%d\n", model(c.i(0)) && vx_touchesAnyModel(c.i(0)) ? 1 : 0);
-        return model(c.i(0));
-    } else if (c.is("VA")) {
-        in.remove();
-        if (const int32_t m = c.i(0); modelFrom100(m)) {
-            ModellekUtkozesVanE[m] = c.flag(1);
-            ModellekMozoghatE[m] = c.flag(2);
-            ModellGravitacioB[m] = c.flag(3);
-        }
-    } else if (c.is("WA")) {
-        in.remove();
-        if (modelFrom100(c.i(0))) fohosszam = c.i(0);
-    } else if (c.is("ZA")) {
-        const tagVEKTOR p = model(c.i(0)) ? vx_modelPosition(c.i(0)) : tagVEKTOR{0, 0, 0};
-        replyf("%f\n%f\n%f\n", p.x, p.y, p.z);
-        return model(c.i(0));
-    } else if (c.is("AB")) {
-        const uint32_t m = c.i(0);
-        if (model(c.i(0))) replyf("%f\n%f\n%f\n", vx_pitchOf(m), vx_yawOf(m), vx_rollOf(m));
-        else replyf("%f\n%f\n%f\n", 0.0, 0.0, 0.0);
-        return model(c.i(0));
-    } else if (c.is("BB")) {
-        char buf[256 + 8 * 12 + 8];
-        std::memcpy(buf, gombok, 256);
-        const int n = std::snprintf(buf + 256, 8 * 12 + 1, "%d%d%d%d%d%d%d%d", felfelegomb, lefelegomb,
-                                    balragomb, jobbragomb, jFelGomb, jLeGomb, jBalGomb, jJobbGomb);
-        std::memcpy(buf + 256 + n, jNyomoGomb, 8);
-        reply(buf, 256 + static_cast<size_t>(n) + 8);
-    } else if (c.is("CB")) {
-        replyf("%f\n%f\n%d\n%d\n", eredetiegerhelyeX, eredetiegerhelyeY, egerbalgomb, egerjobbgomb);
-    } else if (c.is("DB")) {
-        replyf("%f\n", length(c.f(3) - c.f(0), c.f(4) - c.f(1), c.f(5) - c.f(2)));
-    } else if (c.is("EB")) {
-        const bool ok = model(c.i(0)) && model(c.i(1));
-        float d = 0;
-        if (ok) {
-            const tagVEKTOR a = vx_modelPosition(c.i(0)), b = vx_modelPosition(c.i(1));
-            d = length(b.x - a.x, b.y - a.y, b.z - a.z);
-        }
-        replyf("%f\n", d);
-        return ok;
-    } else if (c.is("FB")) {
-        if (!model(c.i(0))) return false;
-        in.remove();
-        vx_stepAlongFacing(c.i(0), c.f(1));
-    } else if (c.is("GB")) {
-        if (!model(c.i(0))) return false;
-        in.remove();
-        MozgasIde(c.i(0), c.f(1), c.f(2), c.f(3), c.f(4), c.f(5), -1);
-    } else if (c.is("HB") || c.is("IB")) {
-        if (!model(c.i(0)) || !limb(c.i(1)) || !dataName(c.s(2))) return false;
-        in.remove();
-        (c.is("HB") ? LimbTexturaz : LimbTexturaz2)(c.i(0), c.i(1), c.s(2));
-    } else if (c.is("JB")) {
-        in.remove();
-        fohosiranyithatosag = c.flag(0);
-    } else if (c.is("KB")) {
-        in.remove();
-        fohossebesseg = c.f(0);
-    } else if (c.is("LB")) {
-        in.remove();
-        fohossebesseganim = c.f(0);
-    } else if (c.is("MB")) {
-        in.remove();
-        fohossebessegfrd = c.f(0);
-    } else if (c.is("NB")) {
-        const int32_t x = c.i(0), y = c.i(1);
-        before();
-        replyf("%d\n", x >= 1 && x <= 1023 && y >= 1 && y <= 1022 ? teleportModellSzam[x * TALAJ_MERET + y] : 0);
-    } else if (c.is("OB")) {
-        in.remove();
-        if (model(c.i(0))) ModellLoopolhatLetilt[c.i(0)] = c.i(1) == 1 ? 0 : 1;
-    } else if (c.is("PB")) {
-        in.remove();
-        renderelesszinerlesz = c.f(0);
-        renderelesszineglesz = c.f(1);
-        renderelesszineblesz = c.f(2);
-        renderelesszinevalt = c.f(3);
-    } else if (c.is("QB")) {
-        in.remove();
-        KarakterUgorhat(c.flag(0), c.f(1));
-    } else if (c.is("RB")) {
-        if (!creatableEmitter(c.i(0)) || !dataName(c.s(1))) return false;
-        in.remove();
-        TexturazottReszecskeLetrehoz(c.i(0), c.f(2), c.f(3), c.f(4), 1, 10, 1, 1, 1, 1, 1, c.f(5), c.s(1), 1,
-                                     64);
-    } else if (c.is("SB")) {
-        if (!emitter(c.i(0))) return false;
-        in.remove();
-        ReszecskeTorol(c.i(0));
-    } else if (c.is("TB")) {
-        if (!model(c.i(0))) return false;
-        in.remove();
-        Modelllatszik(c.i(0), c.flag(1));
-    } else if (c.is("UB")) {
-        in.remove();
-        brvoUtoFeldolgozas(c.f(0), c.f(1), c.f(2), c.f(3), c.f(4), c.f(5), c.f(6), c.f(7),
-                           static_cast<uint32_t>(c.i(8)), c.flag(9));
-    } else if (c.is("VB")) {
-        const uint8_t light = static_cast<uint8_t>(c.i(0));
-        if (light >= MAX_FENY) return false;
-        in.remove();
-        FenyMegad(light, c.flag(1), c.f(2), c.f(3), c.f(4), c.f(5), c.f(6), c.f(7), c.f(8));
-    } else if (c.is("WB")) {
-        uint32_t water[VIZMODELL_DB] = {};
-        bool ok = model(c.i(0)) && model(c.i(3));
-        for (int k = 0; k < 32; ++k) {
-            ok = ok && model(c.i(5 + k));
-            water[k] = static_cast<uint32_t>(c.i(5 + k));
-        }
-        if (!ok) return false;
-        AutoFPSnezetMegad(c.flag(1), static_cast<uint16_t>(c.i(0)));
-        fpsnezetvan = c.flag(2);
-        in.remove();
-        FohosUszasMegad(c.flag(4), water, VIZMODELL_DB, static_cast<uint16_t>(c.i(3)));
-    } else if (c.is("XB")) {
-        replyf("%d\n%d\n", fpsnezetvan, fohoseppenuszik);
-    } else if (c.is("YB")) {
-        replyf("%d\n", afohosfejeavizalatt);
-    } else if (c.is("ZB")) {
-        replyf("%d\n", MegnezFohosLeesettE());
-    } else if (c.is("AC")) {
-        in.remove();
-        fohosmeguthetimagathanagyotesik = c.f(0);
-    } else if (c.is("BC")) {
-        in.remove();
-        fohosgugolhat = c.flag(0);
-    } else if (c.is("CC")) {
-        before();
-        replyf("%d\n", HaInnetElnezneEbbenAzIranybanMelyikModelltTudnaLeloni(
-                           c.f(0), c.f(1), c.f(2), c.f(3), c.f(4), c.f(5), c.f(6), fireSteps(c.i(7)), c.f(8), c.f(9)));
-    } else if (c.is("DC")) {
-        const bool ok = model(c.i(0));
-        before();
-        replyf("%d\n", ok ? HaInnetElnezneEbbenAzIranybanLeTudnaEEztAModelltLoni(c.i(0), c.f(1), c.f(2), c.f(3),
-                                                                                 c.f(4), c.f(5), c.f(6), c.f(7),
-                                                                                 fireSteps(c.i(8)), c.f(9), c.f(10))
-                          : 0);
-        return ok;
-    } else if (c.is("EC")) {
-        in.remove();
-        fohoskamera = static_cast<uint8_t>(c.i(0));
-    } else if (c.is("FC")) {
-        in.remove();
-        Kamerahelye(c.f(0), c.f(1), c.f(2));
-        Kameraive(c.f(3), c.f(4), c.f(5));
-    } else if (c.is("GC")) {
-        before();
-        replyf("%f\n%f\n%f\n%f\n%f\n%f\n", -kamerax, -kameray, kameraz, xrot, yrot, zrot);
-    } else if (c.is("HC")) {
-        if (!shaderSlot(c.i(0)) || !model(c.i(1))) return false;
-        in.remove();
-        ModellShade(c.i(1), c.i(0));
-    } else if (c.is("IC")) {
-        if (!shaderSlot(c.i(2)) || !dataName(c.s(0)) || !dataName(c.s(1))) return false;
-        in.remove();
-        ShaderBetolt(c.i(2), c.s(0), c.s(1));
-    } else if (c.is("JC")) {
-        if (!model(c.i(0))) return false;
-        in.remove();
-        ModelltKoronkentAVGARambaKellOptimizalni[c.i(0)] = c.flag(1);
-    } else if (c.is("KC")) {
-        in.remove();
-        VanBetoltottTalaj = static_cast<uint8_t>(c.i(0));
-        talajlatotav = static_cast<float>(c.i(1));
-        Maximumlathatosag = 4.0f * static_cast<float>(c.i(1));
-        TalajViz = c.flag(2);
-        viztukrozodesvan = c.flag(3);
-    } else if (c.is("LC")) {
-        in.remove();
-        ygravitacio = c.f(0);
-    } else if (c.is("MC")) {
-        if (!model(c.i(0)) || !model(c.i(1))) return false;
-        in.remove();
-        ModellKlonoz(c.i(0), c.i(1));
-    } else if (c.is("NC")) {
-        if (!model(c.i(0)) || !model(c.i(1))) return false;
-        in.remove();
-        ModellLinkel(c.i(0), c.i(1), c.flag(2), c.flag(3), c.flag(4));
-    } else if (c.is("OC")) {
-        if (!dataName(c.s(0))) return false;
-        in.remove();
-        AltalanosTalajTextura(c.s(0));
-    } else if (c.is("PC")) {
-        in.remove();
-        TalajTexturaSzethuzas(c.i(0));
-    } else if (c.is("QC")) {
-        if (!dataName(c.s(0)) || !cell(c.i(1)) || !cell(c.i(2))) return false;
-        in.remove();
-        TalajTexturaItt(c.s(0), c.i(1), c.i(2));
+// Which parameter lines hold 256 characters instead of 255.
+enum Wide : uint8_t { kNone, kFirst, kBoth };
+
+// One row per command code: its parameter lines, their bounds and what it
+// does. Codes not in the table ("XA", "YA" among them) only delete the file;
+// "AA" is taken before the table (it returns a frame at once).
+struct CommandRow {
+    char code[3];
+    int lines;
+    Wide wide;
+    Handler run;
+};
+
+const CommandRow kCommands[] = {
+    {"BA", 2, kBoth,
+     [](const Command& c, Input& in) {
+         if (!model(c.i(1)) || !dataName(c.s(0))) return false;
+         in.remove();
+         ModellBetolt(c.s(0), c.i(1));
+         return true;
+     }},
+    {"CA", 1, kNone,
+     [](const Command& c, Input& in) {
+         if (!model(c.i(0))) return false;
+         in.remove();
+         ModellTorol(c.i(0));
+         return true;
+     }},
+    {"DA", 2, kNone,
+     [](const Command& c, Input& in) {
+         char name[kLineBound + 2];
+         std::memcpy(name, c.s(0), sizeof name);
+         for (char* p = name; *p; ++p)
+             if (*p == '\\') *p = '/';
+         const uint8_t slot = static_cast<uint8_t>(c.i(1));
+         if (slot >= VX_MUSIC_SLOTS || !dataName(name)) return false;
+         in.remove();
+         HangfileLejatszik(name, slot, false);
+         return true;
+     }},
+    {"EA", 10, kNone,
+     [](const Command& c, Input& in) {
+         if (!overlay(c.i(0)) || !dataName(c.s(5))) return false;
+         in.remove();
+         AtfedesCsinal(c.i(0), c.f(1), c.f(2), c.f(3), c.f(4), c.s(5), c.f(6), c.f(7), c.f(8), c.f(9), 0);
+         return true;
+     }},
+    {"FA", 1, kNone,
+     [](const Command& c, Input& in) {
+         if (!text(c.i(0))) return false;
+         in.remove();
+         SzovegTorol(c.i(0));
+         return true;
+     }},
+    {"GA", 10, kNone,
+     [](const Command& c, Input& in) {
+         if (!text(c.i(0))) return false;
+         in.remove();
+         SzovegMegad(c.i(0), c.s(1), c.flag(2), c.f(3), c.f(4), c.f(5), c.f(6), c.f(7), c.f(8),
+                     static_cast<char>(c.i(9)));
+         return true;
+     }},
+    {"HA", 3, kNone,
+     [](const Command& c, Input& in) {
+         if (!overlay(c.i(0))) return false;
+         in.remove();
+         AtfedesHelye(c.i(0), c.f(1), c.f(2));
+         return true;
+     }},
+    {"IA", 1, kNone,
+     [](const Command& c, Input& in) {
+         if (!overlay(c.i(0))) return false;
+         in.remove();
+         AtfedesTorol(c.i(0));
+         return true;
+     }},
+    {"JA", 4, kNone,
+     [](const Command& c, Input& in) {
+         if (!overlay(c.i(0))) return false;
+         in.remove();
+         AtfedesIdeMozgat(c.i(0), c.f(1), c.f(2), c.f(3), -1, -1, -1);
+         return true;
+     }},
+    {"KA", 1, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         mindenkeppensyncel = c.flag(0);
+         return true;
+     }},
+    {"LA", 0, kNone,
+     [](const Command&, Input& in) {
+         in.remove();
+         Leallit();
+         return true;
+     }},
+    {"MA", 4, kFirst,
+     [](const Command& c, Input& in) {
+         if (!model(c.i(0))) return false;
+         in.remove();
+         Modellelhelyez(c.i(0), c.f(1), c.f(2), c.f(3));
+         return true;
+     }},
+    {"NA", 1, kFirst,
+     [](const Command& c, Input& in) {
+         in.remove();
+         kameraallas = static_cast<uint8_t>(c.i(0));
+         return true;
+     }},
+    {"OA", 8, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         KameraIdeUsztat(c.f(0), c.f(1), c.f(2), c.f(3), c.f(4), c.f(5), c.f(6), c.f(7));
+         return true;
+     }},
+    {"PA", 2, kFirst,
+     [](const Command& c, Input& in) {
+         in.remove();
+         if (modelFrom100(c.i(0))) AnimacioSebessege(c.i(0), c.f(1));
+         return true;
+     }},
+    {"QA", 2, kFirst,
+     [](const Command& c, Input& in) {
+         in.remove();
+         if (modelFrom100(c.i(0))) AnimacioIdeteker(c.i(0), c.f(1));
+         return true;
+     }},
+    {"RA", 4, kFirst,
+     [](const Command& c, Input& in) {
+         if (!model(c.i(0))) return false;
+         in.remove();
+         ModellIve(c.i(0), c.f(1), c.f(2), c.f(3));
+         return true;
+     }},
+    {"SA", 3, kFirst,
+     [](const Command& c, Input& in) {
+         if (!vx_isFolderName(c.s(0))) return false;
+         in.remove();
+         Teleport(0, c.s(0), c.f(1), c.f(2));
+         return true;
+     }},
+    // Queries: "engine.in" is deleted before the reply (TA, UA, NB, CC, DC,
+    // GC) or once the reply is closed (the others).
+    {"TA", 2, kBoth,
+     [](const Command& c, Input& in) {
+         const int32_t a = c.i(0), b = c.i(1);
+         in.remove();
+         replyf("%d\n", model(a) && model(b) ? ModellekMegnezUtkozikE(a, b, false, false, 1) : 0);
+         return model(a) && model(b);
+     }},
+    {"UA", 1, kFirst,
+     [](const Command& c, Input& in) {
+         in.remove();
+         replyf("%d\n", model(c.i(0)) && vx_touchesAnyModel(c.i(0)) ? 1 : 0);
+         return model(c.i(0));
+     }},
+    {"VA", 4, kFirst,
+     [](const Command& c, Input& in) {
+         in.remove();
+         if (const int32_t m = c.i(0); modelFrom100(m)) {
+             ModellekUtkozesVanE[m] = c.flag(1);
+             ModellekMozoghatE[m] = c.flag(2);
+             ModellGravitacioB[m] = c.flag(3);
+         }
+         return true;
+     }},
+    {"WA", 1, kFirst,
+     [](const Command& c, Input& in) {
+         in.remove();
+         if (modelFrom100(c.i(0))) fohosszam = c.i(0);
+         return true;
+     }},
+    {"ZA", 1, kFirst,
+     [](const Command& c, Input&) {
+         const tagVEKTOR p = model(c.i(0)) ? vx_modelPosition(c.i(0)) : tagVEKTOR{0, 0, 0};
+         replyf("%f\n%f\n%f\n", p.x, p.y, p.z);
+         return model(c.i(0));
+     }},
+    {"AB", 1, kFirst,
+     [](const Command& c, Input&) {
+         const uint32_t m = c.i(0);
+         if (model(c.i(0))) replyf("%f\n%f\n%f\n", vx_pitchOf(m), vx_yawOf(m), vx_rollOf(m));
+         else replyf("%f\n%f\n%f\n", 0.0, 0.0, 0.0);
+         return model(c.i(0));
+     }},
+    {"BB", 0, kNone,
+     [](const Command&, Input&) {
+         char buf[256 + 8 * 12 + 8];
+         std::memcpy(buf, gombok, 256);
+         const int n = std::snprintf(buf + 256, 8 * 12 + 1, "%d%d%d%d%d%d%d%d", felfelegomb, lefelegomb,
+                                     balragomb, jobbragomb, jFelGomb, jLeGomb, jBalGomb, jJobbGomb);
+         std::memcpy(buf + 256 + n, jNyomoGomb, 8);
+         reply(buf, 256 + static_cast<size_t>(n) + 8);
+         return true;
+     }},
+    {"CB", 0, kNone,
+     [](const Command&, Input&) {
+         replyf("%f\n%f\n%d\n%d\n", eredetiegerhelyeX, eredetiegerhelyeY, egerbalgomb, egerjobbgomb);
+         return true;
+     }},
+    {"DB", 6, kNone,
+     [](const Command& c, Input&) {
+         replyf("%f\n", length(c.f(3) - c.f(0), c.f(4) - c.f(1), c.f(5) - c.f(2)));
+         return true;
+     }},
+    {"EB", 2, kNone,
+     [](const Command& c, Input&) {
+         const bool ok = model(c.i(0)) && model(c.i(1));
+         float d = 0;
+         if (ok) {
+             const tagVEKTOR a = vx_modelPosition(c.i(0)), b = vx_modelPosition(c.i(1));
+             d = length(b.x - a.x, b.y - a.y, b.z - a.z);
+         }
+         replyf("%f\n", d);
+         return ok;
+     }},
+    {"FB", 2, kNone,
+     [](const Command& c, Input& in) {
+         if (!model(c.i(0))) return false;
+         in.remove();
+         vx_stepAlongFacing(c.i(0), c.f(1));
+         return true;
+     }},
+    {"GB", 6, kNone,
+     [](const Command& c, Input& in) {
+         if (!model(c.i(0))) return false;
+         in.remove();
+         MozgasIde(c.i(0), c.f(1), c.f(2), c.f(3), c.f(4), c.f(5), -1);
+         return true;
+     }},
+    {"HB", 3, kNone,
+     [](const Command& c, Input& in) {
+         if (!model(c.i(0)) || !limb(c.i(1)) || !dataName(c.s(2))) return false;
+         in.remove();
+         LimbTexturaz(c.i(0), c.i(1), c.s(2));
+         return true;
+     }},
+    {"IB", 3, kNone,
+     [](const Command& c, Input& in) {
+         if (!model(c.i(0)) || !limb(c.i(1)) || !dataName(c.s(2))) return false;
+         in.remove();
+         LimbTexturaz2(c.i(0), c.i(1), c.s(2));
+         return true;
+     }},
+    {"JB", 1, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         fohosiranyithatosag = c.flag(0);
+         return true;
+     }},
+    {"KB", 1, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         fohossebesseg = c.f(0);
+         return true;
+     }},
+    {"LB", 1, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         fohossebesseganim = c.f(0);
+         return true;
+     }},
+    {"MB", 1, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         fohossebessegfrd = c.f(0);
+         return true;
+     }},
+    {"NB", 2, kNone,
+     [](const Command& c, Input& in) {
+         const int32_t x = c.i(0), y = c.i(1);
+         in.remove();
+         replyf("%d\n",
+                x >= 1 && x <= 1023 && y >= 1 && y <= 1022 ? teleportModellSzam[x * TALAJ_MERET + y] : 0);
+         return true;
+     }},
+    {"OB", 2, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         if (model(c.i(0))) ModellLoopolhatLetilt[c.i(0)] = c.i(1) == 1 ? 0 : 1;
+         return true;
+     }},
+    {"PB", 4, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         renderelesszinerlesz = c.f(0);
+         renderelesszineglesz = c.f(1);
+         renderelesszineblesz = c.f(2);
+         renderelesszinevalt = c.f(3);
+         return true;
+     }},
+    {"QB", 2, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         KarakterUgorhat(c.flag(0), c.f(1));
+         return true;
+     }},
+    {"RB", 6, kNone,
+     [](const Command& c, Input& in) {
+         if (!creatableEmitter(c.i(0)) || !dataName(c.s(1))) return false;
+         in.remove();
+         TexturazottReszecskeLetrehoz(c.i(0), c.f(2), c.f(3), c.f(4), 1, 10, 1, 1, 1, 1, 1, c.f(5), c.s(1), 1,
+                                      64);
+         return true;
+     }},
+    {"SB", 1, kNone,
+     [](const Command& c, Input& in) {
+         if (!emitter(c.i(0))) return false;
+         in.remove();
+         ReszecskeTorol(c.i(0));
+         return true;
+     }},
+    {"TB", 2, kNone,
+     [](const Command& c, Input& in) {
+         if (!model(c.i(0))) return false;
+         in.remove();
+         Modelllatszik(c.i(0), c.flag(1));
+         return true;
+     }},
+    {"UB", 10, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         brvoUtoFeldolgozas(c.f(0), c.f(1), c.f(2), c.f(3), c.f(4), c.f(5), c.f(6), c.f(7),
+                            static_cast<uint32_t>(c.i(8)), c.flag(9));
+         return true;
+     }},
+    {"VB", 9, kNone,
+     [](const Command& c, Input& in) {
+         const uint8_t light = static_cast<uint8_t>(c.i(0));
+         if (light >= MAX_FENY) return false;
+         in.remove();
+         FenyMegad(light, c.flag(1), c.f(2), c.f(3), c.f(4), c.f(5), c.f(6), c.f(7), c.f(8));
+         return true;
+     }},
+    // The first-person settings are made before "engine.in" is deleted, the
+    // swimming ones after.
+    {"WB", 37, kNone,
+     [](const Command& c, Input& in) {
+         uint32_t water[VIZMODELL_DB] = {};
+         bool ok = model(c.i(0)) && model(c.i(3));
+         for (int k = 0; k < 32; ++k) {
+             ok = ok && model(c.i(5 + k));
+             water[k] = static_cast<uint32_t>(c.i(5 + k));
+         }
+         if (!ok) return false;
+         AutoFPSnezetMegad(c.flag(1), static_cast<uint16_t>(c.i(0)));
+         fpsnezetvan = c.flag(2);
+         in.remove();
+         FohosUszasMegad(c.flag(4), water, VIZMODELL_DB, static_cast<uint16_t>(c.i(3)));
+         return true;
+     }},
+    {"XB", 0, kNone,
+     [](const Command&, Input&) {
+         replyf("%d\n%d\n", fpsnezetvan, fohoseppenuszik);
+         return true;
+     }},
+    {"YB", 0, kNone,
+     [](const Command&, Input&) {
+         replyf("%d\n", afohosfejeavizalatt);
+         return true;
+     }},
+    {"ZB", 0, kNone,
+     [](const Command&, Input&) {
+         replyf("%d\n", MegnezFohosLeesettE());
+         return true;
+     }},
+    {"AC", 1, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         fohosmeguthetimagathanagyotesik = c.f(0);
+         return true;
+     }},
+    {"BC", 1, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         fohosgugolhat = c.flag(0);
+         return true;
+     }},
+    {"CC", 10, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         replyf("%d\n", HaInnetElnezneEbbenAzIranybanMelyikModelltTudnaLeloni(c.f(0), c.f(1), c.f(2), c.f(3),
+                                                                             c.f(4), c.f(5), c.f(6),
+                                                                             fireSteps(c.i(7)), c.f(8), c.f(9)));
+         return true;
+     }},
+    {"DC", 11, kNone,
+     [](const Command& c, Input& in) {
+         const bool ok = model(c.i(0));
+         in.remove();
+         replyf("%d\n", ok ? HaInnetElnezneEbbenAzIranybanLeTudnaEEztAModelltLoni(
+                                 c.i(0), c.f(1), c.f(2), c.f(3), c.f(4), c.f(5), c.f(6), c.f(7),
+                                 fireSteps(c.i(8)), c.f(9), c.f(10))
+                           : 0);
+         return ok;
+     }},
+    {"EC", 1, kFirst,
+     [](const Command& c, Input& in) {
+         in.remove();
+         fohoskamera = static_cast<uint8_t>(c.i(0));
+         return true;
+     }},
+    {"FC", 6, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         Kamerahelye(c.f(0), c.f(1), c.f(2));
+         Kameraive(c.f(3), c.f(4), c.f(5));
+         return true;
+     }},
+    {"GC", 0, kNone,
+     [](const Command&, Input& in) {
+         in.remove();
+         replyf("%f\n%f\n%f\n%f\n%f\n%f\n", -kamerax, -kameray, kameraz, xrot, yrot, zrot);
+         return true;
+     }},
+    {"HC", 2, kNone,
+     [](const Command& c, Input& in) {
+         if (!shaderSlot(c.i(0)) || !model(c.i(1))) return false;
+         in.remove();
+         ModellShade(c.i(1), c.i(0));
+         return true;
+     }},
+    {"IC", 3, kNone,
+     [](const Command& c, Input& in) {
+         if (!shaderSlot(c.i(2)) || !dataName(c.s(0)) || !dataName(c.s(1))) return false;
+         in.remove();
+         ShaderBetolt(c.i(2), c.s(0), c.s(1));
+         return true;
+     }},
+    {"JC", 2, kNone,
+     [](const Command& c, Input& in) {
+         if (!model(c.i(0))) return false;
+         in.remove();
+         ModelltKoronkentAVGARambaKellOptimizalni[c.i(0)] = c.flag(1);
+         return true;
+     }},
+    {"KC", 4, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         VanBetoltottTalaj = static_cast<uint8_t>(c.i(0));
+         talajlatotav = static_cast<float>(c.i(1));
+         Maximumlathatosag = 4.0f * static_cast<float>(c.i(1));
+         TalajViz = static_cast<uint8_t>(c.i(2));
+         viztukrozodesvan = static_cast<uint8_t>(c.i(3));
+         return true;
+     }},
+    {"LC", 1, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         ygravitacio = c.f(0);
+         return true;
+     }},
+    {"MC", 2, kNone,
+     [](const Command& c, Input& in) {
+         if (!model(c.i(0)) || !model(c.i(1))) return false;
+         in.remove();
+         ModellKlonoz(c.i(0), c.i(1));
+         return true;
+     }},
+    {"NC", 5, kNone,
+     [](const Command& c, Input& in) {
+         if (!model(c.i(0)) || !model(c.i(1))) return false;
+         in.remove();
+         ModellLinkel(c.i(0), c.i(1), c.flag(2), c.flag(3), c.flag(4));
+         return true;
+     }},
+    {"OC", 1, kNone,
+     [](const Command& c, Input& in) {
+         if (!dataName(c.s(0))) return false;
+         in.remove();
+         AltalanosTalajTextura(c.s(0));
+         return true;
+     }},
+    {"PC", 1, kNone,
+     [](const Command& c, Input& in) {
+         in.remove();
+         TalajTexturaSzethuzas(c.i(0));
+         return true;
+     }},
+    {"QC", 3, kNone,
+     [](const Command& c, Input& in) {
+         if (!dataName(c.s(0)) || !cell(c.i(1)) || !cell(c.i(2))) return false;
+         in.remove();
+         TalajTexturaItt(c.s(0), c.i(1), c.i(2));
+         return true;
+     }},
+};
+
+const CommandRow* rowOf(const Command& c) {
+    for (const CommandRow& r : kCommands)
+        if (c.is(r.code)) return &r;
+    return nullptr;
+}
+
+// Reads the code line, then the lines its row asks for.
+const CommandRow* readCommand(FILE* in, Command& c) {
+    brvofgets(c.code, 3, in);
+    const CommandRow* row = rowOf(c);
+    const int lines = row ? row->lines : 0;
+    for (int k = 0; k < lines; ++k) {
+        const bool wide = row->wide == kBoth ? k < 2 : row->wide == kFirst && k == 0;
+        brvofgets(c.line[k], wide ? kLineBound + 1 : kLineBound, in);
     }
-    // Codes not in the table ("XA", "YA" among them) only delete the file.
-    return true;
+    return row;
+}
+
+// Opens "engine.in" when a regular file stands there. Anything else at that
+// name (a named pipe, a link, a folder, a file this process cannot read)
+// would stand there for ever, so it is removed with one line in the error
+// log; what cannot be removed is logged once while it stays.
+FILE* openInput() {
+    static bool stuckLogged = false;
+    FILE* file = nullptr;
+    const VxHandedFile found = vx_openHandedFile(kIn, &file);
+    if (found != VxHandedFile::other) {
+        stuckLogged = false;
+        return file;
+    }
+    if (vx_removeAnything(kIn)) {
+        hiba("engine.in: nem szabalyos allomany volt (csatorna, hivatkozas, mappa vagy olvashatatlan), "
+             "torolve\n");
+    } else if (!stuckLogged) {
+        hiba("engine.in: nem szabalyos allomany all a helyen, es nem torolheto\n");
+        stuckLogged = true;
+    }
+    return nullptr;
 }
 
 // Counts a call of the non-blocking mode: every 51st is a frame.
@@ -517,24 +743,24 @@ int frameDue(bool nonBlocking) {
 int FileScriptMainLoop() {
     const bool nonBlocking = mindenkeppensyncel != 0;  // a mode change applies from the next call
     strmpos = 0;
-    FILE* file = std::fopen(kIn, "rb");
+    FILE* file = openInput();
     if (!file) {
-        sched_yield();
+        vx_yieldProcessor();
         if (nonBlocking) return frameDue(true);
-        while (!(file = std::fopen(kIn, "rb"))) sched_yield();
+        while (!(file = openInput())) vx_yieldProcessor();
     }
 
     static Command c;  // about 9 KB: kept off the stack
     std::memset(&c, 0, sizeof c);
-    readCommand(file, c);
+    const CommandRow* row = readCommand(file, c);
     std::fclose(file);
     Input in;
     if (c.is("AA")) {
         in.remove();
         return 1;
     }
-    if (!perform(c, in)) logSkipped(c);
+    if (row && !row->run(c, in)) logSkipped(c);
     in.remove();
-    sched_yield();
+    vx_yieldProcessor();
     return frameDue(nonBlocking);
 }

@@ -25,6 +25,7 @@ void KONrendszerFeldolgoz();
 // at each step, so a step count from the file cannot stall the engine.
 constexpr uint32_t VX_COMMAND_MAX_FIRE_STEPS = 10000;
 
-// How long a reply file that will not open is retried (seconds; tests
-// shorten it) before one error line is logged and the engine goes on.
+// How long a reply that cannot be put in place as "engine.out" is retried
+// (seconds; tests shorten it) before one error line is logged and the
+// engine goes on.
 extern double vx_replyOpenSeconds;

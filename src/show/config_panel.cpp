@@ -25,8 +25,10 @@ static float knobAt(bool vertical, float x1, float y1, float x2, float y2, int s
 
 int konfigpanelekhez_CsuszkaBelekattintottak(bool vertical, bool recompute, float px, float py, float x1, float y1,
                                              float x2, float y2, int N, int& step, float& knob) {
-    // No steps or no extent: there is no knob place to compute (a division by zero).
-    if (N < 1 || !(x1 < x2) || !(y1 < y2)) return 0;
+    // Without steps, or without length along the slider, the fraction and
+    // the knob's place would divide by zero: such a slider is refused. Any
+    // other rectangle is taken as given (a reversed one is never hit).
+    if (N < 1 || (vertical ? y1 == y2 : x1 == x2)) return 0;
     if (recompute) {
         knob = knobAt(vertical, x1, y1, x2, y2, step, N);
         return 0;

@@ -6,12 +6,6 @@
 
 struct ShowState;
 
-// Phases of segments 1 to 5.
-struct vxOpeningPhases {
-    float zs;                 // the walker's z when segment 4 begins, kept for 5
-    uint32_t titleEmitters;   // the title's emitter counter: the last emitter created
-};
-
 // The title bitmap: 5 rows of 48 cells, '1' lit, 106 lit in all. Column c
 // lies 0.125 c towards -x and row r 0.2 r towards +z; the title's camera looks
 // along -z, where -x is its right, so the rows read left to right from it.

@@ -12,8 +12,7 @@
 #include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
 #include "show/show_recipes.h"
-#include "show/show_runner.h"
-#include "show/show_timeline.h"
+#include "show/show_state.h"
 #include "world/animation.h"
 #include "world/cameras.h"
 #include "world/particles.h"
@@ -105,15 +104,6 @@ void animalsAway() {
     vx_hide(VX_MODEL_ANIMAL_STANDING);
     vx_hide(VX_MODEL_ANIMAL_RUNNING);
     ReszecskeKikapcsolENGINELVL(kDust);
-}
-
-// The camera hung on the lead ship (15, 17, 19): it starts one frame's sink
-// below the left ship's height.
-void hungCameraStart(ShowState& st, const tagVEKTOR& lookOffset) {
-    st.s06.v = vx_perSecond(1.0f);
-    const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD), l = vx_pos(VX_MODEL_SHIP_LEFT);
-    vx_cut({c.x + 10.0f, l.y + 1.0f - st.s06.v, c.z + 8.0f},
-           {c.x + lookOffset.x, c.y + lookOffset.y, c.z + lookOffset.z}, 0.7f);
 }
 
 // A figure hangs below the lead ship, `drop` under it and 4 ahead.
@@ -356,17 +346,45 @@ void vx_segment14Frame(ShowState&) {
     zrot = 20.0f;
 }
 
-// ---- segment 15: figure 213 below the lead ship, the camera hung on the ships -------
+// ---- segments 15, 17 and 19: a figure below the lead ship, the camera hung on the ships --
 
-void vx_segment15SetUp(ShowState& s) {
-    zrot = 0.0f;
-    animalsAway();
-    KameraVektorokTorol();
-    rockAgain();
-    shipFormation(67, 73);
-    showTurned(VX_MODEL_DECKHAND_HANGING, 270.0f);
-    hungCameraStart(s, {0.0f, 5.0f, 0.0f});
+namespace {
+
+// One set-up per row: the formation over cell (67, 73) with a figure hung
+// below the lead ship, and a cut to the camera hung on the ships, which
+// starts one frame's sink below the left ship's height and looks at the lead
+// ship plus an offset.
+struct CarriedFigureShot {
+    int segment;
+    uint32_t figure;
+    tagVEKTOR look;  // offset from the lead ship of the first look
+};
+constexpr CarriedFigureShot kCarriedFigureShots[] = {
+    {15, VX_MODEL_DECKHAND_HANGING, {0.0f, 5.0f, 0.0f}},
+    {17, VX_MODEL_DECKHAND_HANGING, {0.0f, -5.0f, 0.0f}},  // the same figure, seen from closer
+    {19, VX_MODEL_DECKHAND_SPEAR, {0.0f, 5.0f, 0.0f}},
+};
+
+}  // namespace
+
+// The roll of segment 14 ends here; nothing rolls the camera again before 19.
+void vx_carriedFigureSetUp(ShowState& s) {
+    for (const CarriedFigureShot& shot : kCarriedFigureShots) {
+        if (shot.segment != s.segment) continue;
+        zrot = 0.0f;
+        animalsAway();
+        KameraVektorokTorol();
+        rockAgain();
+        shipFormation(67, 73);
+        showTurned(shot.figure, 270.0f);
+        s.s06.v = vx_perSecond(1.0f);
+        const tagVEKTOR c = vx_pos(VX_MODEL_SHIP_LEAD), l = vx_pos(VX_MODEL_SHIP_LEFT);
+        vx_cut({c.x + 10.0f, l.y + 1.0f - s.s06.v, c.z + 8.0f},
+               {c.x + shot.look.x, c.y + shot.look.y, c.z + shot.look.z}, 0.7f);
+    }
 }
+
+// ---- segment 15: figure 213 below the lead ship ------------------------------------
 
 // Cut every frame: the camera has no inertia and sinks 0.8 per second.
 void vx_segment15Frame(ShowState& s) {
@@ -401,15 +419,6 @@ void vx_segment16Frame(ShowState& s) {
 
 // ---- segment 17: figure 213 again, seen from closer --------------------------------
 
-void vx_segment17SetUp(ShowState& s) {
-    animalsAway();
-    KameraVektorokTorol();
-    rockAgain();
-    shipFormation(67, 73);
-    showTurned(VX_MODEL_DECKHAND_HANGING, 270.0f);
-    hungCameraStart(s, {0.0f, -5.0f, 0.0f});
-}
-
 void vx_segment17Frame(ShowState& s) {
     shipFlight(6.0f);
     hangBelowLead(VX_MODEL_DECKHAND_HANGING, 4.1f);
@@ -438,15 +447,6 @@ void vx_segment18Frame(ShowState&) {
 }
 
 // ---- segment 19: figure 214 below the lead ship ------------------------------------
-
-void vx_segment19SetUp(ShowState& s) {
-    animalsAway();
-    KameraVektorokTorol();
-    rockAgain();
-    shipFormation(67, 73);
-    showTurned(VX_MODEL_DECKHAND_SPEAR, 270.0f);
-    hungCameraStart(s, {0.0f, 5.0f, 0.0f});
-}
 
 // The eye's height takes the sink after this frame's step, its depth the
 // sink before it.

@@ -5,16 +5,6 @@
 
 struct ShowState;
 
-// Phases of segments 6 to 26 (each set in the set-up that names it).
-struct vxPhases06To26 {
-    float u;      // 13: how far the look-at point runs ahead of the lead ship
-    float v;      // 15, 17, 19: how far the camera hung on the ships has sunk
-    float w;      // 16: how far the camera has drifted back beside the animal
-    float p, q;   // 21: orbit angle (degrees) and rise of the camera
-    float s;      // 23 to 25: drift of both picture-in-picture cameras, carried through all three
-    float g;      // 26: sideways drift of the camera beside the figure
-};
-
 void vx_segment06SetUp(ShowState& s);
 void vx_segment06Frame(ShowState& s);
 void vx_segment07SetUp(ShowState& s);
@@ -33,15 +23,15 @@ void vx_segment13SetUp(ShowState& s);
 void vx_segment13Frame(ShowState& s);
 void vx_segment14SetUp(ShowState& s);
 void vx_segment14Frame(ShowState& s);
-void vx_segment15SetUp(ShowState& s);
+// The set-up of segments 15, 17 and 19, one row of a table each (the row of
+// the segment playing).
+void vx_carriedFigureSetUp(ShowState& s);
 void vx_segment15Frame(ShowState& s);
 void vx_segment16SetUp(ShowState& s);
 void vx_segment16Frame(ShowState& s);
-void vx_segment17SetUp(ShowState& s);
 void vx_segment17Frame(ShowState& s);
 void vx_segment18SetUp(ShowState& s);
 void vx_segment18Frame(ShowState& s);
-void vx_segment19SetUp(ShowState& s);
 void vx_segment19Frame(ShowState& s);
 void vx_segment20SetUp(ShowState& s);
 void vx_segment20Frame(ShowState& s);

@@ -4,22 +4,6 @@
 
 struct ShowState;
 
-// Phases of segments 27 to 38, each set in the set-up that names it. The
-// logo phase is the logo cycle's (ShowState::logos.p). The hall's bob and
-// orbit phases of segment 38 carry on into segment 39, so they are the smoke
-// ring's: ShowState::ring.e (bob, degrees) and ShowState::ring.d (camera
-// orbit, degrees; segment 39 goes on from d + 200).
-struct vxPhases27To38 {
-    // Greetings (27), degrees: the flash of figure 217 and the glow pulse.
-    float flash;
-    float glow;
-    // Greetings, radians: the sway of the three figures about x, y and z.
-    float swayX, swayY, swayZ;
-    float lift;        // the camera's rise from 3:40, world units
-    // Hands and ribbons (28): brightness of the waving ribbon.
-    float ribbon;
-};
-
 void vx_segment27SetUp(ShowState& s);
 void vx_segment27Frame(ShowState& s);
 void vx_segment28SetUp(ShowState& s);

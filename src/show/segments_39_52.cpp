@@ -9,8 +9,7 @@
 #include "resources/texture_cache.h"
 #include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
-#include "show/show_runner.h"
-#include "show/show_timeline.h"
+#include "show/show_state.h"
 #include "world/cameras.h"
 #include "world/particles.h"
 #include "world/screen_tint.h"
@@ -130,60 +129,54 @@ void vx_segment39Frame(ShowState& s) {
     ringOrbitFrame(s, vxRing::Squeezed, 7.0f, s.ring.d, 8.0f, 10.2f, 3.0f, 3.0f, 0.15f);
 }
 
-// ---- segments 40 to 45: the ring's variants, each with a camera of its own -----------
+// ---- segments 40 to 45: the ring's variants, each a shot of its own -----------------
 
-void vx_segment40SetUp(ShowState& s) {
-    cutFromRest(at(VX_MODEL_CAMERA_ANCHOR, 0, 2, 4), at(VX_MODEL_CAMERA_ANCHOR, 0, 6, 0));
-    s.s39.p = 0.0f;
+namespace {
+
+// One shot of the smoke ring: the camera is cut from rest onto its orbit
+// about the anchor 204 (at the shot's start angle, cutRadius away, looking at
+// the anchor's height cutLookY), then each frame the ring takes its shape and
+// the camera glides round the orbit. Angles in degrees, lengths in world units.
+struct RingShot {
+    int segment;
+    bool goesOn;         // the orbit angle goes on from the shot before (start unused)
+    float start;         // the orbit angle at the cut
+    float cutRadius, cutLookY;
+    vxRing shape;
+    float ringHeight;
+    float degPerSecond, radius, eyeY, lookY, speed;  // the orbit, as ringOrbitFrame takes it
+};
+constexpr RingShot kRingShots[] = {
+    {40, false, 0.0f, 4.0f, 6.0f, vxRing::Pulsing, 7.0f, -10.0f, 4.5f, 2.0f, 6.0f, 0.15f},   // closer
+    {41, false, 0.0f, 4.0f, 4.0f, vxRing::Wandering, 7.0f, 15.0f, 4.5f, 2.0f, 4.0f, 0.15f},
+    {42, true, 0.0f, 4.0f, 6.0f, vxRing::Squeezed, 7.0f, 15.0f, 4.5f, 1.0f, 6.0f, 0.15f},
+    {43, true, 0.0f, 4.0f, 4.0f, vxRing::Squeezed, 7.0f, 15.0f, 4.5f, 6.0f, 4.0f, 0.15f},
+    {44, false, 180.0f, 4.0f, 4.0f, vxRing::Wandering, 7.0f, 15.0f, 4.5f, 6.0f, 4.0f, 0.15f},
+    {45, false, 0.0f, 6.0f, 3.0f, vxRing::Pulsing, 8.0f, 0.08f, 6.0f, 10.0f, 2.0f, 0.02f},  // high, the ring at 8
+};
+
+// The row of the segment playing; null outside 40..45.
+const RingShot* ringShotOf(const ShowState& s) {
+    for (const RingShot& shot : kRingShots)
+        if (shot.segment == s.segment) return &shot;
+    return nullptr;
 }
 
-void vx_segment40Frame(ShowState& s) {
-    ringOrbitFrame(s, vxRing::Pulsing, 7.0f, s.s39.p, -10.0f, 4.5f, 2.0f, 6.0f, 0.15f);
+}  // namespace
+
+void vx_ringShotSetUp(ShowState& s) {
+    const RingShot* shot = ringShotOf(s);
+    if (!shot) return;
+    if (!shot->goesOn) s.s39.ringShot = shot->start;
+    cutFromRest(orbitEye(s.s39.ringShot, shot->cutRadius, shot->eyeY),
+                at(VX_MODEL_CAMERA_ANCHOR, 0, shot->cutLookY, 0));
 }
 
-void vx_segment41SetUp(ShowState& s) {
-    cutFromRest(at(VX_MODEL_CAMERA_ANCHOR, 0, 2, 4), at(VX_MODEL_CAMERA_ANCHOR, 0, 4, 0));
-    s.s39.q = 0.0f;
-}
-
-void vx_segment41Frame(ShowState& s) {
-    ringOrbitFrame(s, vxRing::Wandering, 7.0f, s.s39.q, 15.0f, 4.5f, 2.0f, 4.0f, 0.15f);
-}
-
-// 42 and 43 go on with the orbit of 41.
-void vx_segment42SetUp(ShowState& s) {
-    cutFromRest(orbitEye(s.s39.q, 4.0f, 1.0f), at(VX_MODEL_CAMERA_ANCHOR, 0, 6, 0));
-}
-
-void vx_segment42Frame(ShowState& s) {
-    ringOrbitFrame(s, vxRing::Squeezed, 7.0f, s.s39.q, 15.0f, 4.5f, 1.0f, 6.0f, 0.15f);
-}
-
-void vx_segment43SetUp(ShowState& s) {
-    cutFromRest(orbitEye(s.s39.q, 4.0f, 6.0f), at(VX_MODEL_CAMERA_ANCHOR, 0, 4, 0));
-}
-
-void vx_segment43Frame(ShowState& s) {
-    ringOrbitFrame(s, vxRing::Squeezed, 7.0f, s.s39.q, 15.0f, 4.5f, 6.0f, 4.0f, 0.15f);
-}
-
-void vx_segment44SetUp(ShowState& s) {
-    s.s39.r44 = 180.0f;
-    cutFromRest(orbitEye(s.s39.r44, 4.0f, 6.0f), at(VX_MODEL_CAMERA_ANCHOR, 0, 4, 0));
-}
-
-void vx_segment44Frame(ShowState& s) {
-    ringOrbitFrame(s, vxRing::Wandering, 7.0f, s.s39.r44, 15.0f, 4.5f, 6.0f, 4.0f, 0.15f);
-}
-
-// High above the figure, a slow drift; the ring rises to 8.
-void vx_segment45SetUp(ShowState& s) {
-    cutFromRest(at(VX_MODEL_CAMERA_ANCHOR, 0, 10, 6), at(VX_MODEL_CAMERA_ANCHOR, 0, 3, 0));
-    s.s39.u = 0.0f;
-}
-
-void vx_segment45Frame(ShowState& s) {
-    ringOrbitFrame(s, vxRing::Pulsing, 8.0f, s.s39.u, 0.08f, 6.0f, 10.0f, 2.0f, 0.02f);
+void vx_ringShotFrame(ShowState& s) {
+    const RingShot* shot = ringShotOf(s);
+    if (!shot) return;
+    ringOrbitFrame(s, shot->shape, shot->ringHeight, s.s39.ringShot, shot->degPerSecond, shot->radius,
+                   shot->eyeY, shot->lookY, shot->speed);
 }
 
 // ---- segment 46: the floor gives way ------------------------------------------------

@@ -7,7 +7,7 @@
 #include "render/overlays.h"
 #include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
-#include "show/show_timeline.h"
+#include "show/show_state.h"
 
 void vx_segment53SetUp(ShowState&) {
     vx_hide(VX_MODEL_FLOATER);

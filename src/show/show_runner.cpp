@@ -10,6 +10,7 @@
 #include "core/shutdown.h"
 #include "render/frame.h"
 #include "show/show_model_numbers.h"
+#include "show/segments_01_05.h"
 #include "show/show_recipes.h"
 #include "world/screen_tint.h"
 #include "world/terrain_height.h"
@@ -45,14 +46,6 @@ void preRoll(ShowState& s) {
 }
 
 }  // namespace
-
-void vx_showFrame(ShowState& s) {
-    BrvoMindentRenderel();
-    ++s.frames;
-    ++s.framesThisPass;
-}
-
-double vx_showTime(const ShowState& s) { return jelenlegi_ido() - s.start; }
 
 int vx_showSegment() { return currentSegment; }
 

@@ -2,18 +2,12 @@
 // its music, draws every frame itself and ends the program.
 #pragma once
 
+#include "show/show_state.h"
 #include "show/show_timeline.h"
 
 // The script step of the per-frame function: the pre-roll, segments 1..57,
 // then shutdown. The program never comes back from it.
 void ScriptMainLoop();
-
-// Draws one engine frame of the show. A frame step that calls it (to run
-// steps after the frame, or to draw two passes) draws its loop pass itself;
-// otherwise the runner draws one frame after the step.
-void vx_showFrame(ShowState& s);
-// The show clock: seconds since the music started, read anew at each call.
-double vx_showTime(const ShowState& s);
 
 // ---- test seams ------------------------------------------------------------------
 // What to play. The program plays everything and ends with shutdown.

@@ -1,7 +1,14 @@
-// Definitions of the show subsystem's global state (see show_state.h).
+// The show clock and the show's frame: every step reads the one and draws
+// through the other, so the frame counters stay true.
 #include "show/show_state.h"
 
-// start-up screen
-uint8_t EngineEloinitFoStub = 1;
-uint32_t enginefostubhelye = 0;
-uint8_t lehetintrozene = 0;
+#include "core/frame_clock.h"
+#include "render/frame.h"
+
+void vx_showFrame(ShowState& s) {
+    BrvoMindentRenderel();
+    ++s.frames;
+    ++s.framesThisPass;
+}
+
+double vx_showTime(const ShowState& s) { return jelenlegi_ido() - s.start; }

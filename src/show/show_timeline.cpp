@@ -3,6 +3,12 @@
 // minutes and seconds from segment 25 on.
 #include "show/show_timeline.h"
 
+#include "show/segments_01_05.h"
+#include "show/segments_06_26.h"
+#include "show/segments_27_38.h"
+#include "show/segments_39_52.h"
+#include "show/segments_53_57.h"
+
 constexpr ShowSegment VX_SHOW_TIMELINE[VX_SHOW_SEGMENTS] = {
     {11.0, vx_segment01SetUp, vx_segment01Frame},  //  1 walker, credit images 1 and 2
     {13.0, vx_segment02SetUp, vx_segment02Frame},  //  2 kneeling hero takes the walker's place
@@ -18,11 +24,11 @@ constexpr ShowSegment VX_SHOW_TIMELINE[VX_SHOW_SEGMENTS] = {
     {77.0, vx_segment12SetUp, vx_segment12Frame},  // 12 running animal, dust
     {83.0, vx_segment13SetUp, vx_segment13Frame},  // 13 ships and the animal
     {88.0, vx_segment14SetUp, vx_segment14Frame},  // 14 running animal
-    {95.0, vx_segment15SetUp, vx_segment15Frame},  // 15 ships with figure 213
+    {95.0, vx_carriedFigureSetUp, vx_segment15Frame},  // 15 ships with figure 213
     {100.0, vx_segment16SetUp, vx_segment16Frame},  // 16 running animal
-    {105.0, vx_segment17SetUp, vx_segment17Frame},  // 17 ships with figure 213
+    {105.0, vx_carriedFigureSetUp, vx_segment17Frame},  // 17 ships with figure 213
     {109.0, vx_segment18SetUp, vx_segment18Frame},  // 18 running animal
-    {112.0, vx_segment19SetUp, vx_segment19Frame},  // 19 ships with figure 214
+    {112.0, vx_carriedFigureSetUp, vx_segment19Frame},  // 19 ships with figure 214
     {123.0, vx_segment20SetUp, vx_segment20Frame},  // 20 ships and animal, fade to black
     {136.0, vx_segment21SetUp, vx_segment21Frame},  // 21 kneeling hero, fade back
     {139.0, vx_segment22SetUp, vx_segment22Frame},  // 22 close glide
@@ -43,12 +49,12 @@ constexpr ShowSegment VX_SHOW_TIMELINE[VX_SHOW_SEGMENTS] = {
     {vx_cue(5, 13), vx_segment37SetUp, vx_segment37Frame},  // 37 kneeling hero again
     {vx_cue(5, 23), vx_segment38SetUp, vx_segment38Frame},  // 38 the hall fades in
     {vx_cue(5, 32), vx_segment39SetUp, vx_segment39Frame},  // 39 smoke ring, orbiting camera
-    {vx_cue(5, 39), vx_segment40SetUp, vx_segment40Frame},  // 40 smoke ring, closer
-    {vx_cue(5, 46), vx_segment41SetUp, vx_segment41Frame},  // 41 smoke ring
-    {VX_SEGMENT42_END, vx_segment42SetUp, vx_segment42Frame},  // 42 smoke ring
-    {vx_cue(6, 4), vx_segment43SetUp, vx_segment43Frame},  // 43 smoke ring
-    {vx_cue(6, 17), vx_segment44SetUp, vx_segment44Frame},  // 44 smoke ring
-    {vx_cue(6, 27), vx_segment45SetUp, vx_segment45Frame},  // 45 smoke ring, high orbit
+    {vx_cue(5, 39), vx_ringShotSetUp, vx_ringShotFrame},  // 40 smoke ring, closer
+    {vx_cue(5, 46), vx_ringShotSetUp, vx_ringShotFrame},  // 41 smoke ring
+    {VX_SEGMENT42_END, vx_ringShotSetUp, vx_ringShotFrame},  // 42 smoke ring
+    {vx_cue(6, 4), vx_ringShotSetUp, vx_ringShotFrame},  // 43 smoke ring
+    {vx_cue(6, 17), vx_ringShotSetUp, vx_ringShotFrame},  // 44 smoke ring
+    {vx_cue(6, 27), vx_ringShotSetUp, vx_ringShotFrame},  // 45 smoke ring, high orbit
     {vx_cue(6, 31), vx_segment46SetUp, vx_segment46Frame},  // 46 the floor gives way
     {vx_cue(6, 33), vx_segment47SetUp, vx_segment47Frame},  // 47 the hall falls apart
     {vx_cue(6, 44), vx_segment48SetUp, vx_segment48Frame},  // 48 falling through the dark

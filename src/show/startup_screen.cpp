@@ -22,7 +22,10 @@
 #include "render/texts.h"
 #include "resources/file_layer.h"
 #include "resources/resource_tables.h"
-#include "show/show_state.h"
+
+uint8_t EngineEloinitFoStub = 1;
+uint32_t enginefostubhelye = 0;
+uint8_t lehetintrozene = 0;
 
 namespace {
 

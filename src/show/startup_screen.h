@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+// The screen's state.
+extern uint8_t EngineEloinitFoStub;   // 1 while the start-up screen is shown
+extern uint32_t enginefostubhelye;    // line cursor: a line at c uses text slots c + 10, c + 11
+extern uint8_t lehetintrozene;        // switch: play the intro music
+
 // What the screen reports about the driver and the build.
 struct vxDriverFacts {
     const char* vendor;      // GL_VENDOR

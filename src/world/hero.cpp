@@ -4,6 +4,7 @@
 // clamp), the swimming and first-person automata, and the hero's setters.
 #include "world/hero.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -148,6 +149,22 @@ void swimStep(uint32_t h, double f) {
     if (names(fohosuszasmodell)) placeAt(fohosuszasmodell, h);
 }
 
+// The swimming model's pitch after a tilt by `step` degrees: it stays
+// between 315 (nose down) and 359 (level). From inside that range the tilt
+// stops at its ends, however large the step, so it never wraps round to the
+// other end or past 360; a pitch from outside it (taken over from the hero or
+// the first-person model) goes to the nearer end once tilted.
+float swimmingPitch(float old, float step) {
+    constexpr float kDown = 315.0f, kLevel = 359.0f;
+    float p = old + step;
+    if (!std::isfinite(p)) p = old;
+    if (old >= kDown && old <= kLevel + 1.0f) return std::clamp(p, kDown, kLevel);
+    wrap(p);
+    if (p >= kDown) return std::min(p, kLevel);
+    // Below 315: 359 lies p + 1 degrees down through 0, 315 lies 315 - p up.
+    return p + 1.0f <= kDown - p ? kLevel : kDown;
+}
+
 // The swimming model's angles and the hero's rise or dive while swimming.
 void swimAngles(uint32_t h, bool moved, double f, double s) {
     const uint32_t sm = names(fohosuszasmodell) ? fohosuszasmodell : 0;
@@ -156,13 +173,8 @@ void swimAngles(uint32_t h, bool moved, double f, double s) {
         return;
     }
     if (sm && !fpsnezetvan) {
-        // The vertical mouse tilts it; it stays between 315 and 359.
-        float p = static_cast<float>(vx_pitchOf(sm) + 16.0 / f * egermozgasvolty * fohossebessegfrd);
-        const float whole = std::trunc(p);
-        if (p > 180.0f && p < 315.0f)
-            p = 315.0f;
-        else if (p < 128.0f || whole == 359.0f || whole == 360.0f)
-            p = 359.0f;
+        // The vertical mouse tilts it.
+        const float p = swimmingPitch(vx_pitchOf(sm), static_cast<float>(16.0 / f * egermozgasvolty * fohossebessegfrd));
         ModellIve(sm, p, vx_yawOf(sm), vx_rollOf(sm));
     } else if (sm && isModel(fpshosszama)) {
         takeAngles(sm, fpshosszama);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
@@ -80,13 +82,13 @@ Box face(const Box& B, int axis, float at, float t) {
     return f;
 }
 
-bool stillOverlaps(uint32_t a, uint32_t b) { return ModellekMegnezUtkozikE(a, b, false, false, 1) != 0; }
+bool stillOverlaps(uint32_t a, uint32_t b);
 
 // Moves model a out of limb k of b by one face of k's box: first onto its
 // top (unless a may not slide vertically), then beside its x sides, then its
 // z sides. A face the limb was last pushed onto is tested widened by the
 // step instead of narrowed, so a model resting on it keeps meeting it.
-void pushOut(uint32_t a, int l, uint32_t b, int k) {
+void pushOntoFace(uint32_t a, int l, uint32_t b, int k) {
     const float* br = rootOf(b);
     const float* bc = ModellekUtkozes[b][k];
     const Box B{{br[0] + bc[3], br[1] + bc[4], br[2] + bc[5]}, {br[0] + bc[0], br[1] + bc[1], br[2] + bc[2]}};
@@ -124,24 +126,165 @@ void pushOut(uint32_t a, int l, uint32_t b, int k) {
     }
 }
 
+// The push-out above; true when it changed a's root or the limb's last face
+// (compared bit for bit, so a root that is not a number counts as unchanged
+// when its bits are).
+bool pushOut(uint32_t a, int l, uint32_t b, int k) {
+    const float* ar = rootOf(a);
+    float before[3];
+    std::memcpy(before, ar, sizeof before);
+    const uint8_t lastBefore = ModellLimbEzAzOldalUtkozottUtoljara[a][l];
+    pushOntoFace(a, l, b, k);
+    return ModellLimbEzAzOldalUtkozottUtoljara[a][l] != lastBefore || std::memcmp(before, ar, sizeof before) != 0;
+}
+
+// The box test of a against b's limbs from max(1, firstLimb) on; pushes a
+// out of the first overlapping pair when resolve is set. `moved` tells
+// whether that push-out changed anything.
+int boxTest(uint32_t a, uint32_t b, bool resolve, int firstLimb, bool& moved) {
+    moved = false;
+    const int na = limbCount(a);
+    if (na == 0) return 0;
+    const int nb = limbCount(b);
+    const int k0 = std::max(1, firstLimb);
+    const bool probe = a == UTKOZES_SZONDA || b == UTKOZES_SZONDA;
+    const float* br = rootOf(b);
+    const float bx = br[0], by = br[1], bz = br[2];
+
+    int lastK = 0;
+    for (int l = 1; l <= na; ++l) {
+        const float* A = ModellekUtkozes[a][l];
+        for (int k = k0; k <= nb; ++k) {
+            lastK = k;
+            const float* ar = rootOf(a);  // a push-out moves a: read afresh
+            const float* B = ModellekUtkozes[b][k];
+            if (!overlap(ar[0] + A[3], ar[0] + A[0], bx + B[3], bx + B[0])) continue;
+            if (!overlap(ar[1] + A[4], ar[1] + A[1], by + B[4], by + B[1])) continue;
+            if (!probe) UtolsoVizsgaltKettesLimb = static_cast<uint16_t>(k);
+            if (!overlap(ar[2] + A[5], ar[2] + A[2], bz + B[5], bz + B[2])) continue;
+            if (resolve) moved = pushOut(a, l, b, k);
+            return 1;
+        }
+    }
+    if (!probe && lastK > 0) UtolsoVizsgaltKettesLimb = static_cast<uint16_t>(lastK);
+    return 0;
+}
+
+bool stillOverlaps(uint32_t a, uint32_t b) {
+    bool moved;
+    return boxTest(a, b, false, 1, moved) != 0;
+}
+
 // After a contact of m with n, resolves the further limbs of n from the one
-// after the last examined, until a test finds nothing.
-void resolveRest(uint32_t m, uint32_t n) {
-    for (int i = 0; i < kRepeats && UtolsoVizsgaltKettesLimb <= kMaxLimb - 1; ++i)
-        if (!ModellekMegnezUtkozikE(m, n, true, false, UtolsoVizsgaltKettesLimb + 1)) break;
+// after the last examined, while that limb is below `below`, until a test
+// finds nothing (at most 255 times). A repeat that moves nothing and stops
+// at the limb it started from leaves everything as it found it, so every
+// further repeat would do exactly the same: the repeats end there.
+void repeatContact(uint32_t m, uint32_t n, uint32_t below) {
+    for (int i = 0; i < kRepeats && UtolsoVizsgaltKettesLimb < below; ++i) {
+        const uint16_t from = UtolsoVizsgaltKettesLimb;
+        bool moved;
+        if (!boxTest(m, n, true, from + 1, moved)) break;
+        if (!moved && UtolsoVizsgaltKettesLimb == from) break;
+    }
+}
+
+// ---- the step's list of collision models ------------------------------------------
+// Nothing in a step switches collisions on or off, loads a model or changes
+// a limb box, so the models that collide are listed once per step, in
+// ascending order, each with the span of its limb boxes. A pair whose spans
+// are apart cannot overlap anywhere, and its box test is skipped.
+
+// The span of a model's limb boxes on each axis, in world coordinates with
+// stored z, widened outward by a few rounding steps: every limb end that the
+// box test compares lies inside it, however the compiler rounds the sums
+// (the 32-bit Windows build keeps them in wider registers). A box end that
+// is not a number is left out, since no test finds it inside a range. A
+// root that is not finite, or a model without limbs, gives a span of values
+// that are not numbers, and such a span is apart from nothing.
+struct Span {
+    float lo[3], hi[3];
+};
+
+float widenedDown(float v) { return v - (std::fabs(v) * 0x1p-20f + 0x1p-100f); }
+float widenedUp(float v) { return v + (std::fabs(v) * 0x1p-20f + 0x1p-100f); }
+
+Span spanOf(uint32_t m) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    float lo[3] = {inf, inf, inf}, hi[3] = {-inf, -inf, -inf};
+    const int n = limbCount(m);
+    for (int l = 1; l <= n; ++l) {
+        const float* c = ModellekUtkozes[m][l];
+        for (int i = 0; i < 3; ++i)
+            for (float end : {c[i], c[i + 3]}) {
+                if (end < lo[i]) lo[i] = end;
+                if (end > hi[i]) hi[i] = end;
+            }
+    }
+    const float* r = rootOf(m);
+    Span s;
+    for (int i = 0; i < 3; ++i) {
+        s.lo[i] = widenedDown(r[i] + lo[i]);
+        s.hi[i] = widenedUp(r[i] + hi[i]);
+    }
+    return s;
+}
+
+// No axis on which the spans meet: comparisons with a value that is not a
+// number are false, so such a span is apart from nothing.
+bool apart(const Span& a, const Span& b) {
+    for (int i = 0; i < 3; ++i)
+        if (a.lo[i] > b.hi[i] || b.lo[i] > a.hi[i]) return true;
+    return false;
+}
+
+struct Collider {
+    uint32_t model;
+    uint16_t lastLimb;  // where a box test that finds nothing leaves the continuation
+    bool spanKnown;     // worked out when first needed, again after the model moved
+    Span span;
+};
+Collider colliders[kModels];
+int colliderCount = 0;
+uint16_t listPosition[kModels];  // a listed model's place in the list
+
+void listColliders() {
+    colliderCount = 0;
+    for (uint32_t n = 0; n < kModels; ++n) {
+        if (!collides(n)) continue;
+        // The probe never records a limb.
+        const uint16_t last = n == UTKOZES_SZONDA ? 0 : static_cast<uint16_t>(limbCount(n));
+        listPosition[n] = static_cast<uint16_t>(colliderCount);
+        colliders[colliderCount++] = Collider{n, last, false, Span{}};
+    }
 }
 
 // Up to six passes over every other collision model; a pass that meets more
 // than four contacts starts again from model 0.
 void collisionPasses(uint32_t m) {
+    // A box test of m that finds nothing leaves the continuation at the other
+    // model's last limb, unless m has no limbs or is the probe.
+    const bool records = m != UTKOZES_SZONDA && limbCount(m) > 0;
+    Span own = spanOf(m);
     for (int pass = 0; pass < kPasses; ++pass) {
         int hits = 0;
         bool again = false;
-        for (uint32_t n = 0; n < kModels; ++n) {
-            if (n == m || !collides(n)) continue;
+        for (int i = 0; i < colliderCount; ++i) {
+            Collider& c = colliders[i];
+            if (c.model == m) continue;
+            if (!c.spanKnown) {
+                c.span = spanOf(c.model);
+                c.spanKnown = true;
+            }
+            if (apart(own, c.span)) {
+                UtolsoVizsgaltKettesLimb = records ? c.lastLimb : 0;
+                continue;
+            }
             UtolsoVizsgaltKettesLimb = 0;
-            if (!ModellekMegnezUtkozikE(m, n, true, false, 1)) continue;
-            resolveRest(m, n);
+            bool moved;
+            if (!boxTest(m, c.model, true, 1, moved)) continue;
+            repeatContact(m, c.model, kMaxLimb);
+            own = spanOf(m);
             if (++hits > kContactsPerPass) {
                 again = true;
                 break;
@@ -184,6 +327,7 @@ void stepModel(uint32_t m) {
     }
 
     collisionPasses(m);
+    colliders[listPosition[m]].spanKnown = false;  // it has moved
 
     if (!ModellGravitacioB[m]) return;
     const float y1 = r[1];
@@ -204,37 +348,19 @@ int wholeDegrees(float stored) {
 }  // namespace
 
 void MindenUtkozes() {
-    for (uint32_t m = 1; m < kModels; ++m)
-        if (ModellekUtkozesVanE[m] && ModellekMozoghatE[m] && ModellekTulajdonsagai[m][0] == 1) stepModel(m);
+    bool listed = false;
+    for (uint32_t m = 1; m < kModels; ++m) {
+        if (!ModellekUtkozesVanE[m] || !ModellekMozoghatE[m] || ModellekTulajdonsagai[m][0] != 1) continue;
+        if (!listed) listColliders();
+        listed = true;
+        stepModel(m);
+    }
 }
 
 int ModellekMegnezUtkozikE(uint32_t a, uint32_t b, bool resolve, bool testOnly, int firstLimb) {
     if (!isModel(a) || !isModel(b)) return 0;
-    const int na = limbCount(a);
-    if (na == 0) return 0;
-    const int nb = limbCount(b);
-    const int k0 = std::max(1, firstLimb);
-    const bool probe = a == UTKOZES_SZONDA || b == UTKOZES_SZONDA;
-    const float* br = rootOf(b);
-    const float bx = br[0], by = br[1], bz = br[2];
-
-    int lastK = 0;
-    for (int l = 1; l <= na; ++l) {
-        const float* A = ModellekUtkozes[a][l];
-        for (int k = k0; k <= nb; ++k) {
-            lastK = k;
-            const float* ar = rootOf(a);  // a push-out moves a: read afresh
-            const float* B = ModellekUtkozes[b][k];
-            if (!overlap(ar[0] + A[3], ar[0] + A[0], bx + B[3], bx + B[0])) continue;
-            if (!overlap(ar[1] + A[4], ar[1] + A[1], by + B[4], by + B[1])) continue;
-            if (!probe) UtolsoVizsgaltKettesLimb = static_cast<uint16_t>(k);
-            if (!overlap(ar[2] + A[5], ar[2] + A[2], bz + B[5], bz + B[2])) continue;
-            if (resolve && !testOnly) pushOut(a, l, b, k);
-            return 1;
-        }
-    }
-    if (!probe && lastK > 0) UtolsoVizsgaltKettesLimb = static_cast<uint16_t>(lastK);
-    return 0;
+    bool moved;
+    return boxTest(a, b, resolve && !testOnly, firstLimb, moved);
 }
 
 int ModellMegnezUtkozikE(uint32_t m, bool resolve, bool, bool reverse) {
@@ -246,7 +372,7 @@ int ModellMegnezUtkozikE(uint32_t m, bool resolve, bool, bool reverse) {
             UtolsoVizsgaltKettesLimb = 0;
             if (!ModellekMegnezUtkozikE(m, n, resolve, false, 1)) continue;
             if (!resolve) return 1;
-            resolveRest(m, n);
+            repeatContact(m, n, kMaxLimb);
             if (++hits > kContactsPerPass) return 1;
         }
         return 0;
@@ -256,9 +382,7 @@ int ModellMegnezUtkozikE(uint32_t m, bool resolve, bool, bool reverse) {
         UtolsoVizsgaltKettesLimb = 0;
         if (!ModellekMegnezUtkozikE(m, n, resolve, false, 1)) continue;
         if (!resolve) return 1;
-        const uint32_t limbs = ModellekTulajdonsagai[n][1] & 0xFF;
-        for (int i = 0; i < kRepeats && UtolsoVizsgaltKettesLimb < limbs; ++i)
-            if (!ModellekMegnezUtkozikE(m, n, true, false, UtolsoVizsgaltKettesLimb + 1)) break;
+        repeatContact(m, n, ModellekTulajdonsagai[n][1] & 0xFF);
         return 1;
     }
     return 0;

@@ -98,6 +98,35 @@ void startProbe(float x, float y, float z, float ax, float ay, float az, float d
     ezzelutkozott = 0;
 }
 
+// ---- view test under a rolled camera ------------------------------------------------
+
+// True when all eight corners lie behind the plane 0.01 ahead of the eye C,
+// across the view direction of a camera turned as the projection turns it:
+// pitch ax about x, then yaw ay about y, then the roll az about (0, 1, 1),
+// the angles exact (not whole degrees) and the sums in double precision. The
+// plane lies at half the near plane's distance, so that the renderer's float
+// transform never draws a corner this test put behind.
+bool rolledViewBehind(float cx, float cy, float cz, float ax, float ay, float az, const float corners[8][3]) {
+    constexpr double kRad = 0.017453292519943295;
+    const double p = ax * kRad, y = ay * kRad, r = az * kRad;
+    // The unrolled direction, then turned back by the roll about n.
+    const double v[3] = {std::sin(y) * std::cos(p), -std::sin(p), -std::cos(y) * std::cos(p)};
+    const double h = std::sqrt(0.5), c = std::cos(-r), s = std::sin(-r);
+    const double n[3] = {0.0, h, h};
+    const double nv = n[1] * v[1] + n[2] * v[2];
+    const double nxv[3] = {n[1] * v[2] - n[2] * v[1], n[2] * v[0], -n[1] * v[0]};
+    double d[3];
+    for (int i = 0; i < 3; ++i) d[i] = v[i] * c + nxv[i] * s + n[i] * nv * (1.0 - c);
+    constexpr double kPlane = 0.01;
+    for (int k = 0; k < 8; ++k) {
+        const double depth = (corners[k][0] - static_cast<double>(cx)) * d[0] +
+                             (corners[k][1] - static_cast<double>(cy)) * d[1] +
+                             (corners[k][2] - static_cast<double>(cz)) * d[2];
+        if (!(depth < kPlane)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void ModellLathatosagUjraszamolKonkret(uint32_t m) {
@@ -135,6 +164,10 @@ void ModellLathatosagUjraSzamol() {
 // what lies wholly behind it is never drawn. (Scaling the three components
 // of the direction by different box extents would turn the plane away from
 // the view and reject boxes in plain sight.)
+//
+// The projection also turns the view by the roll, about (0, 1, 1); a rolled
+// camera looks elsewhere, so then the direction is turned the same way
+// (rolledViewBehind). Without a roll the test is the whole-degree formula below.
 int latszikEezaHely(float cx, float cy, float cz, float ax, float ay, float az,
                     float minx, float miny, float minz, float maxx, float maxy, float maxz) {
     if (cx > minx && cx < maxx && cy > miny && cy < maxy && cz > minz && cz < maxz) return 1;
@@ -142,14 +175,15 @@ int latszikEezaHely(float cx, float cy, float cz, float ax, float ay, float az,
     wrap(ay);
     wrap(ax);
     wrap(az);
+    const float corners[8][3] = {{minx, miny, minz}, {maxx, miny, minz}, {minx, maxy, minz},
+                                 {minx, miny, maxz}, {maxx, maxy, minz}, {maxx, miny, maxz},
+                                 {minx, maxy, maxz}, {maxx, maxy, maxz}};
+    if (az != 0.0f && az != 360.0f) return rolledViewBehind(cx, cy, cz, ax, ay, az, corners) ? 0 : 1;
     const int iy = static_cast<int>(ay), ix = static_cast<int>(ax);
     constexpr float kAhead = 0.04f;
     const float qx = cx + kAhead * sssin[iy] * cccos[ix];
     const float qy = cy - kAhead * sssin[ix];
     const float qz = cz - kAhead * cccos[iy] * cccos[ix];
-    const float corners[8][3] = {{minx, miny, minz}, {maxx, miny, minz}, {minx, maxy, minz},
-                                 {minx, miny, maxz}, {maxx, maxy, minz}, {maxx, miny, maxz},
-                                 {minx, maxy, maxz}, {maxx, maxy, maxz}};
     for (const float* k : corners) {
         const float toEye = std::sqrt((k[0] - cx) * (k[0] - cx) + (k[1] - cy) * (k[1] - cy) +
                                       (k[2] - cz) * (k[2] - cz));

@@ -230,7 +230,7 @@ TEST(RemoteProgram, WholeSessionThroughTheCommandFile) {
     EXPECT_EQ(drv.query("CC\n" + lines({"0", "1", "30", "0", "180", "0", "1", "40", "0.5", "0"}), 1), "-1\n");
 
     // The tests' level, model 200 the hero facing -z down an empty column,
-    // 'w' held for a second: it walks forward.
+    // 'w' held: it walks forward.
     ASSERT_TRUE(drv.send("BA\nkocka.glm\n200\n"));
     ASSERT_TRUE(drv.send("WA\n200\n"));
     ASSERT_TRUE(drv.send("SA\nkispalya\n9.5\n2.5\n"));
@@ -239,11 +239,19 @@ TEST(RemoteProgram, WholeSessionThroughTheCommandFile) {
     ASSERT_TRUE(drv.frame());
     const std::vector<double> before = drv.numbers("ZA\n200\n", 3);
     ASSERT_EQ(before.size(), 3u);
+    // The key stays down until the hero has gone more than half a unit (or
+    // the deadline passes): how far a second of walking takes it depends on
+    // the frame rate, which a busy machine lowers.
     vxtest::xdotool(x.display(), {"keydown", "w"}, tool);
-    std::this_thread::sleep_for(std::chrono::seconds(1));  // how long the key is held, not a wait
+    std::vector<double> after = before;
+    const auto heroEnd = Clock::now() + std::chrono::duration<double>(vxtest::kDeadline);
+    while (Clock::now() < heroEnd && after.size() == 3u && after[2] >= before[2] - 0.5) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        after = drv.numbers("ZA\n200\n", 3);
+    }
     vxtest::xdotool(x.display(), {"keyup", "w"}, tool);
     ASSERT_TRUE(drv.frame());
-    const std::vector<double> after = drv.numbers("ZA\n200\n", 3);
+    after = drv.numbers("ZA\n200\n", 3);
     ASSERT_EQ(after.size(), 3u);
     EXPECT_LT(after[2], before[2] - 0.5) << "the hero did not walk forward (-z)";
     EXPECT_NEAR(after[0], before[0], 0.01);

@@ -1,13 +1,21 @@
 // libFuzzer target: arbitrary bytes as "engine.in", read and performed by the
-// command step of an engine that runs in a GL window (under Xvfb) in a
-// throw-away run tree. Left out: "LA" (shutdown, which ends the process) and
-// "IC" (shader texts compiled and linked by the GL driver: Mesa's software
-// renderer reads freed memory inside its linker when two texts do not link,
-// which is the driver's fault, not the command file's).
+// command step of an engine started as the program starts it (a 320 x 240 GL
+// window under Xvfb, a fake clock, the engine's files loaded) in a run tree
+// of the show's real content (the generated DATA, linked into a throw-away
+// tree), and one whole frame drawn after each input, so that what a command
+// leaves behind (models, textures, levels, particles, lights, overlays,
+// texts, cameras) reaches the world and the drawing.
+//
+// Left out, and why:
+// - "LA" shuts the engine down and ends the process.
+// - "IC" has shader texts compiled and linked by the GL driver: Mesa's
+//   software rasteriser reads freed memory inside its own linker when a
+//   vertex and a fragment text that do not link together are linked, a
+//   fault of the driver and not of the command file.
+// The engine keeps its state from input to input (as a driven engine does),
+// so a find may need the inputs before it to show again.
 #include <GL/glew.h>
 #include <GL/freeglut.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -18,8 +26,11 @@
 #include <string>
 
 #include "app/engine_init.h"
-#include "core/polygon_pool.h"
+#include "render/frame.h"
 #include "show/command_file.h"
+#include "show_program.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,21 +39,34 @@ std::string treeRoot;
 // The run tree goes when the fuzzer ends.
 void removeRunTree() {
     std::error_code ec;
-    std::filesystem::remove_all(treeRoot, ec);
+    fs::remove_all(treeRoot, ec);
 }
 
-// bin/, DATA/ (with its usual folders) and INFO/ under a fresh folder; the
+// bin/, INFO/ and the generated DATA/ under a fresh folder, DATA's files
+// linked (hard links: the engine replaces or deletes the files it writes
+// there, never writes into one) or copied where links cannot be made; the
 // working directory becomes bin/, as for the program.
 void makeRunTree() {
+    const fs::path data = fs::path(VEXEL_DIST) / "DATA";
+    if (!fs::is_directory(data / "glm")) {
+        std::fprintf(stderr, "command_file_fuzz: no generated content in %s (build the target content)\n",
+                     data.c_str());
+        std::exit(1);
+    }
     char root[] = "/tmp/vexel-fuzz-XXXXXX";
     if (!mkdtemp(root)) std::abort();
-    const std::string r = root;
-    treeRoot = r;
+    treeRoot = root;
     std::atexit(removeRunTree);
-    for (const char* sub : {"/bin", "/DATA", "/DATA/glm", "/DATA/tex", "/DATA/engine", "/DATA/map",
-                            "/DATA/map/palya", "/DATA/aud", "/DATA/shd", "/INFO"})
-        mkdir((r + sub).c_str(), 0700);
-    if (chdir((r + "/bin").c_str()) != 0) std::abort();
+    const fs::path r = root;
+    fs::create_directories(r / "bin");
+    fs::create_directories(r / "INFO");
+    std::error_code ec;
+    fs::copy(data, r / "DATA", fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
+    if (ec) {
+        fs::remove_all(r / "DATA");
+        fs::copy(data, r / "DATA", fs::copy_options::recursive);
+    }
+    if (chdir((r / "bin").c_str()) != 0) std::abort();
 }
 
 }  // namespace
@@ -50,25 +74,11 @@ void makeRunTree() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     makeRunTree();
-    int argc = 1;
-    char arg0[] = "vexel-fuzz";
-    char* argv[] = {arg0, nullptr};
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(320, 240);
-    glutCreateWindow("vexel-fuzz");
-    glewExperimental = GL_TRUE;
-    glewInit();
     // The engine's console lines are not wanted in the fuzzer's output.
-    const int saved = dup(1);
-    const int devnull = open("/dev/null", O_WRONLY);
-    dup2(devnull, 1);
-    ModellekMemoriaElokeszul();
+    const int saved = vxtool_silenceStdout();
+    vxtool_openShowWindow(320, 240, 1.0 / 30, "vexel-fuzz");
     BrvoLoadEngine();
-    fflush(stdout);
-    dup2(saved, 1);
-    close(devnull);
-    close(saved);
+    vxtool_restoreStdout(saved);
     vx_replyOpenSeconds = 0.05;
     return 0;
 }
@@ -81,7 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(f);
     FileScriptMainLoop();
     // Every command deletes the file it read.
-    if (std::fopen("engine.in", "rb")) std::abort();
+    if (FILE* left = std::fopen("engine.in", "rb")) {
+        std::fclose(left);
+        std::abort();
+    }
     mindenkeppensyncel = 1;
+    BrvoMindentRenderel();
     return 0;
 }

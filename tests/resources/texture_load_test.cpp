@@ -157,11 +157,26 @@ TEST_F(TextureLoad, EngineSlotNamesAreFoundAndTheNameTableBoundsTheCache) {
     strcpy(betoltottexturaknevei[5], "ground");
     EXPECT_EQ(ModellTexturaFelcachel("ground"), 5u);
 
-    osszescachelttextura = 2046;
-    EXPECT_EQ(ModellTexturaFelcachel("last-one"), 2047u);
-    EXPECT_EQ(ModellTexturaFelcachel("one-too-many"), 0u);
+    // Names of files that are not there take slots too, up to the table's end.
+    tree.write("DATA/tex/late.tga", tga(2, 2, 2, 24, bgr(indexed(2))));
+    char name[32];
+    for (uint32_t slot = 17; slot <= 2047; ++slot) {
+        snprintf(name, sizeof name, "missing-%u.tga", slot);
+        ASSERT_EQ(ModellTexturaFelcachel(name), slot);
+    }
+    EXPECT_FALSE(vxtest::fileExists(tree.path("INFO/hibakezel.txt"))) << "nothing to report yet";
+
+    // A full table takes no further name and says so once in the error log.
+    for (const char* more : {"late.tga", "one-too-many", "late.tga", "and-another"})
+        EXPECT_EQ(ModellTexturaFelcachel(more), 0u) << more;
+    EXPECT_TRUE(g_uploads.empty());
     EXPECT_EQ(osszescachelttextura, 2047u);
-    EXPECT_EQ(ModellTexturaFelcachel("last-one"), 2047u);
+    EXPECT_EQ(vxtest::readFile(tree.path("INFO/hibakezel.txt")),
+              "Text\xfar\xe1k: a n\xe9vt\xe1" "bla megtelt (2047 n\xe9v), \xfaj n\xe9vhez nem jut hely, "
+              "a text\xfara nem t\xf6lt\xf5" "dik be\n");
+    // Names already in the table are still found.
+    EXPECT_EQ(ModellTexturaFelcachel("missing-17.tga"), 17u);
+    EXPECT_EQ(ModellTexturaFelcachel("missing-2047.tga"), 2047u);
 }
 
 // ---- setters ------------------------------------------------------------------------------------

@@ -1,20 +1,30 @@
 // The command step in-process: the line rules of "engine.in" (code line,
 // line ends, line bounds, missing lines, number conversion), the non-blocking
-// frame count, replies byte for byte, and commands that are skipped for a
-// number outside its table or a name that leaves the data folders.
+// frame count, replies byte for byte, commands that are skipped for a number
+// outside its table or a name that leaves the data folders, and what is not
+// a regular file at "engine.in" or "engine.out".
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/core_globals.h"
+#include "render/model_pass.h"
+#include "render/terrain_drawer.h"
+#include "program_run.h"
 #include "resources/file_layer.h"
 #include "resources/resource_tables.h"
 #include "show/command_file.h"
@@ -102,6 +112,16 @@ TEST(CommandFile, CommandsReadAndPerformedAsWritten) {
         {"EB", [] { Modellelhelyez(40, 0, 0, 0), Modellelhelyez(41, 0, 6, 8); }, "EB\n40\n41\n", "10.000000\n",
          nullptr},
         {"XB", [] { fpsnezetvan = 1, fohoseppenuszik = 0; }, "XB\n", "1\n0\n", nullptr},
+        {"KC: the values go into the byte tables, low 8 bits",
+         [] { TalajViz = 1, viztukrozodesvan = 1; },
+         "KC\n300\n64\n256\n2\n", nullptr,
+         [] {
+             EXPECT_EQ(VanBetoltottTalaj, 44);
+             EXPECT_EQ(talajlatotav, 64);
+             EXPECT_EQ(Maximumlathatosag, 256);
+             EXPECT_EQ(TalajViz, 0);  // 256
+             EXPECT_EQ(viztukrozodesvan, 2);
+         }},
         {"XA deletes the file and does nothing else", nullptr, "XA\n1\n2\n", nullptr, nullptr},
         {"an empty file reads as 0xFF 0xFF and matches nothing", nullptr, "", nullptr, nullptr},
         {"a code of two 0xFF bytes", nullptr, "\xff\xff\n", nullptr, nullptr},
@@ -121,8 +141,8 @@ TEST(CommandFile, CommandsReadAndPerformedAsWritten) {
     }
 }
 
-// A query deletes "engine.in" either before it writes its reply or only
-// after the reply is closed; the folder's change events show which came first.
+// A query deletes "engine.in" either before it puts its reply in place or
+// only after; the folder's change events show which came first.
 TEST(CommandFile, QueriesDeleteTheInputBeforeOrAfterTheReply) {
     const struct {
         const char* in;
@@ -139,7 +159,7 @@ TEST(CommandFile, QueriesDeleteTheInputBeforeOrAfterTheReply) {
         t.write("bin/engine.in", q.in);
         const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         ASSERT_GE(watch, 0);
-        ASSERT_GE(inotify_add_watch(watch, t.path("bin").c_str(), IN_DELETE | IN_CLOSE_WRITE), 0);
+        ASSERT_GE(inotify_add_watch(watch, t.path("bin").c_str(), IN_DELETE | IN_MOVED_TO), 0);
         FileScriptMainLoop();
         alignas(inotify_event) char buf[4096];
         const ssize_t n = read(watch, buf, sizeof buf);
@@ -149,7 +169,7 @@ TEST(CommandFile, QueriesDeleteTheInputBeforeOrAfterTheReply) {
             const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
             ++order;
             if ((e->mask & IN_DELETE) && std::strcmp(e->name, "engine.in") == 0) deleted = order;
-            if ((e->mask & IN_CLOSE_WRITE) && std::strcmp(e->name, "engine.out") == 0) written = order;
+            if ((e->mask & IN_MOVED_TO) && std::strcmp(e->name, "engine.out") == 0) written = order;
             at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
         }
         ASSERT_TRUE(deleted && written);
@@ -329,4 +349,201 @@ TEST(CommandFile, ScriptStepMovesTheRunningScriptsOn) {
     ScriptSzamlaloOssz = 1000;  // past the table: only the 64 scripts move
     SCRIPTRENDSZER_LEP();
     EXPECT_EQ(JelenlegiSor[63], 6u);
+}
+
+namespace {
+
+// One step in a child process, bounded by a generous deadline, so that a
+// step that never returns (an open that waits for a pipe's writer) fails
+// the case instead of holding the test. The step's result, or -1 when the
+// child had to be stopped.
+int boundedStep() {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(FileScriptMainLoop());
+    const int status = vxtest::waitFor(pid);
+    if (status == -1) vxtest::stop(pid);
+    return status;
+}
+
+bool standsThere(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+size_t lines(const std::string& s) { return static_cast<size_t>(std::count(s.begin(), s.end(), '\n')); }
+
+// While it lives, this process has given up the right to read and search
+// what its permission bits forbid (root's CAP_DAC_OVERRIDE and
+// CAP_DAC_READ_SEARCH), as an engine run by an ordinary user has not.
+class WithoutReadingRights {
+public:
+    WithoutReadingRights() {
+        if (syscall(SYS_capget, &head_, saved_) != 0) return;
+        __user_cap_data_struct less[2] = {saved_[0], saved_[1]};
+        less[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        dropped_ = syscall(SYS_capset, &head_, less) == 0;
+    }
+    ~WithoutReadingRights() {
+        if (dropped_) syscall(SYS_capset, &head_, saved_);
+    }
+
+private:
+    __user_cap_header_struct head_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
+};
+
+}  // namespace
+
+// Anything at "engine.in" but a regular file (a named pipe, a link, a loop of
+// links, a folder, also one with things in it) is removed, never read or
+// followed, with one line in the error log; the step does not wait on it.
+TEST(CommandFile, OddThingsAtTheInputAreRemovedNotRead) {
+    const struct {
+        const char* name;
+        std::function<void(vxtest::RunTree&)> make;
+    } odd[] = {
+        {"named pipe", [](vxtest::RunTree& t) { ASSERT_EQ(mkfifo(t.path("bin/engine.in").c_str(), 0600), 0); }},
+        {"loop of links",
+         [](vxtest::RunTree& t) {
+             ASSERT_EQ(symlink("engine.loop", t.path("bin/engine.in").c_str()), 0);
+             ASSERT_EQ(symlink("engine.in", t.path("bin/engine.loop").c_str()), 0);
+         }},
+        {"link to a command outside",
+         [](vxtest::RunTree& t) { ASSERT_EQ(symlink("../INFO/outside.txt", t.path("bin/engine.in").c_str()), 0); }},
+        {"link to nothing",
+         [](vxtest::RunTree& t) { ASSERT_EQ(symlink("../INFO/none.txt", t.path("bin/engine.in").c_str()), 0); }},
+        {"empty folder", [](vxtest::RunTree& t) { ASSERT_EQ(mkdir(t.path("bin/engine.in").c_str(), 0700), 0); }},
+        {"folder with things in it",
+         [](vxtest::RunTree& t) {
+             ASSERT_EQ(mkdir(t.path("bin/engine.in").c_str(), 0700), 0);
+             ASSERT_EQ(mkdir(t.path("bin/engine.in/sub").c_str(), 0700), 0);
+             t.write("bin/engine.in/XB", "XB\n");
+             t.write("bin/engine.in/sub/x", "x");
+             ASSERT_EQ(mkfifo(t.path("bin/engine.in/sub/pipe").c_str(), 0600), 0);
+             // links inside go, never what they point to
+             ASSERT_EQ(symlink("../../../INFO/outside.txt", t.path("bin/engine.in/sub/file").c_str()), 0);
+             ASSERT_EQ(symlink("../../../INFO", t.path("bin/engine.in/folder").c_str()), 0);
+         }},
+    };
+    vxtest::RunTree t;
+    const std::string outside = "XB\n";  // a query: a reply would show that it was read
+    t.write("INFO/outside.txt", outside);
+    for (const auto& o : odd) {
+        SCOPED_TRACE(o.name);
+        // Each step runs in a child, whose error log starts anew.
+        std::remove(t.path("INFO/hibakezel.txt").c_str());
+        o.make(t);
+        osszesframe = 0;
+        EXPECT_EQ(boundedStep(), 0);
+        EXPECT_FALSE(standsThere(t.path("bin/engine.in")));
+        EXPECT_FALSE(standsThere(t.path("bin/engine.out"))) << "read through the link";
+        EXPECT_EQ(vxtest::readFile(t.path("INFO/outside.txt")), outside);
+        const std::string log = vxtest::readFile(t.path("INFO/hibakezel.txt"));
+        EXPECT_EQ(lines(log), 1u) << log;
+        EXPECT_TRUE(std::all_of(log.begin(), log.end(), [](char c) { return c == '\n' || (c >= 0x20 && c < 0x7f); }))
+            << "ASCII: " << log;
+        // What a step left behind does not spoil the next case.
+        std::filesystem::remove_all(t.path("bin/engine.in"));
+        std::remove(t.path("bin/engine.loop").c_str());
+        std::remove(t.path("bin/engine.out").c_str());
+    }
+    // The next command is read as usual.
+    osszesframe = 0;
+    EXPECT_EQ(boundedStep(), 0) << "nothing there";
+    t.write("bin/engine.in", "AA\n");
+    EXPECT_EQ(boundedStep(), 1);
+}
+
+// In the blocking mode the step removes what stands at "engine.in" and goes
+// on waiting for a command.
+TEST(CommandFile, BlockingModeRemovesAPipeAndWaitsForTheCommand) {
+    vxtest::RunTree t;
+    ASSERT_EQ(mkfifo(t.path("bin/engine.in").c_str(), 0600), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        mindenkeppensyncel = 0;
+        _exit(FileScriptMainLoop());
+    }
+    bool gone = false;
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(vxtest::kDeadline);
+         !gone && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(2)))
+        gone = !standsThere(t.path("bin/engine.in"));
+    EXPECT_TRUE(gone);
+    // The command handed over whole, as a driver does.
+    t.write("bin/engine.part", "AA\n");
+    ASSERT_EQ(std::rename(t.path("bin/engine.part").c_str(), t.path("bin/engine.in").c_str()), 0);
+    const int status = vxtest::waitFor(pid);
+    if (status == -1) vxtest::stop(pid);
+    EXPECT_EQ(status, 1);
+}
+
+// A file this process may not read (mode 000, with the root's right to read
+// anything given up for the test) is removed like the rest.
+TEST(CommandFile, UnreadableInputIsRemoved) {
+    vxtest::RunTree t;
+    t.write("bin/engine.in", "XB\n");
+    ASSERT_EQ(chmod(t.path("bin/engine.in").c_str(), 0), 0);
+    WithoutReadingRights plain;
+    if (FILE* f = std::fopen(t.path("bin/engine.in").c_str(), "rb")) {
+        std::fclose(f);
+        GTEST_SKIP() << "this process may still read a file of mode 000 (root that cannot give the right up)";
+    }
+    osszesframe = 0;
+    EXPECT_EQ(FileScriptMainLoop(), 0);
+    EXPECT_FALSE(standsThere(t.path("bin/engine.in")));
+    EXPECT_FALSE(standsThere(t.path("bin/engine.out")));
+    EXPECT_EQ(lines(vxtest::readFile(t.path("INFO/hibakezel.txt"))), 1u);
+}
+
+// A link at "engine.out" is replaced by the reply, never written through,
+// and nothing but the reply is left beside it.
+TEST(CommandFile, ReplyReplacesALinkAtTheOutput) {
+    const struct {
+        const char* name;
+        const char* target;
+    } links[] = {
+        {"link to a file outside", "../INFO/outside.txt"},
+        {"link to a file not yet there", "../INFO/created.txt"},
+    };
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.name);
+        vxtest::RunTree t;
+        t.write("INFO/outside.txt", "keep");
+        ASSERT_EQ(symlink(l.target, t.path("bin/engine.out").c_str()), 0);
+        fpsnezetvan = 1, fohoseppenuszik = 0;
+        step(t, "XB\n");
+        EXPECT_EQ(vxtest::readFile(t.path("INFO/outside.txt")), "keep");
+        EXPECT_FALSE(vxtest::fileExists(t.path("INFO/created.txt")));
+        struct stat st;
+        ASSERT_EQ(lstat(t.path("bin/engine.out").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(reply(t), "1\n0\n");
+        std::vector<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(t.path("bin"))) left.push_back(e.path().filename());
+        EXPECT_EQ(left, std::vector<std::string>{"engine.out"});
+    }
+}
+
+// What cannot be removed either (a folder whose inner folder may not be
+// changed) is logged once while it stays, not at every call.
+TEST(CommandFile, AnInputThatCannotBeRemovedIsLoggedOnce) {
+    vxtest::RunTree t;
+    ASSERT_EQ(mkdir(t.path("bin/engine.in").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(t.path("bin/engine.in/fixed").c_str(), 0700), 0);
+    t.write("bin/engine.in/fixed/x", "x");
+    ASSERT_EQ(chmod(t.path("bin/engine.in/fixed").c_str(), 0500), 0);
+    {
+        WithoutReadingRights plain;
+        if (unlink(t.path("bin/engine.in/fixed/x").c_str()) == 0)
+            GTEST_SKIP() << "this process may still change any folder (root that cannot give the right up)";
+        for (int call = 0; call < 120; ++call) FileScriptMainLoop();
+    }
+    EXPECT_TRUE(standsThere(t.path("bin/engine.in/fixed/x")));
+    EXPECT_EQ(lines(vxtest::readFile(t.path("INFO/hibakezel.txt"))), 1u);
+    // Once it is gone, the next command is read.
+    chmod(t.path("bin/engine.in/fixed").c_str(), 0700);
+    std::filesystem::remove_all(t.path("bin/engine.in"));
+    t.write("bin/engine.in", "AA\n");
+    EXPECT_EQ(FileScriptMainLoop(), 1);
 }

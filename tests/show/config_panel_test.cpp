@@ -1,7 +1,8 @@
 // The configuration-panel helpers: the pointer over an overlay (edges count
 // as outside, numbers outside the table are never hit) and the slider's
-// steps and knob, horizontal and vertical, its recompute mode and the
-// slider without steps or extent, which answers 0 and changes nothing.
+// steps and knob, horizontal and vertical, its recompute mode, the slider
+// without steps or length, which answers 0 and changes nothing, and reversed
+// or flat rectangles, taken as given.
 #include <gtest/gtest.h>
 
 #include "core/core_globals.h"
@@ -52,7 +53,15 @@ TEST(ConfigPanel, SliderStepsKnobAndRecompute) {
         {"no steps, recompute", true, true, 0.15f, 0.4f, 0.1f, 0.2f, 0.2f, 0.6f, -2, 7, 0, 7, -1},
         {"no width", false, false, 0.2f, 0.15f, 0.2f, 0.1f, 0.2f, 0.2f, 10, 7, 0, 7, -1},
         {"no width, recompute", false, true, 0.2f, 0.15f, 0.2f, 0.1f, 0.2f, 0.2f, 10, 7, 0, 7, -1},
-        {"upside down, recompute", true, true, 0.15f, 0.4f, 0.1f, 0.6f, 0.2f, 0.2f, 4, 1, 0, 1, -1},
+        {"vertical, no height", true, false, 0.15f, 0.4f, 0.1f, 0.4f, 0.2f, 0.4f, 4, 1, 0, 1, -1},
+        {"vertical, no height, recompute", true, true, 0.15f, 0.4f, 0.1f, 0.4f, 0.2f, 0.4f, 4, 1, 0, 1, -1},
+        // Only a division by zero is refused: other rectangles are taken as given.
+        {"upside down, recompute", true, true, 0.15f, 0.4f, 0.1f, 0.6f, 0.2f, 0.2f, 4, 1, 0, 1, 0.3f},
+        {"right to left, recompute", false, true, 0.4f, 0.15f, 0.6f, 0.1f, 0.2f, 0.2f, 10, 3, 0, 3, 0.48f},
+        {"horizontal without height, recompute", false, true, 0.4f, 0.1f, 0.2f, 0.1f, 0.6f, 0.1f, 10, 3, 0, 3, 0.32f},
+        {"vertical without width, recompute", true, true, 0.1f, 0.4f, 0.1f, 0.2f, 0.1f, 0.6f, 4, 1, 0, 1, 0.5f},
+        {"right to left is never hit", false, false, 0.4f, 0.15f, 0.6f, 0.1f, 0.2f, 0.2f, 10, 3, 0, 3, -1},
+        {"horizontal without height is never hit", false, false, 0.4f, 0.1f, 0.2f, 0.1f, 0.6f, 0.1f, 10, 3, 0, 3, -1},
     };
     for (const auto& c : cases) {
         int step = c.step;

@@ -27,7 +27,7 @@
 #include "show/loading_stage.h"
 #include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
-#include "show/show_state.h"
+#include "show/startup_screen.h"
 #include "test_support.h"
 #include "world/terrain_height.h"
 #include "world/world_state.h"

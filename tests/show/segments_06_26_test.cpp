@@ -35,6 +35,7 @@
 #include "render/post_processing.h"
 #include "resources/resource_tables.h"
 #include "show/loading_stage.h"
+#include "show/segments_06_26.h"
 #include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
@@ -247,13 +248,13 @@ TEST_F(Segments, CameraHungOnTheShipsStartsOneStepIn) {
         std::function<tagVEKTOR(tagVEKTOR, tagVEKTOR, float)> setUpEye, frameEye;
     };
     const Case cases[] = {
-        {15, vx_segment15SetUp, vx_segment15Frame,
+        {15, vx_carriedFigureSetUp, vx_segment15Frame,
          [](tagVEKTOR c, tagVEKTOR l, float d) { return tagVEKTOR{c.x + 10, l.y + 1 - d, c.z + 8}; },
          [](tagVEKTOR c, tagVEKTOR l, float d) { return tagVEKTOR{c.x + 16, l.y + 1 - (d + 0.8f * d), c.z + 8}; }},
-        {17, vx_segment17SetUp, vx_segment17Frame,
+        {17, vx_carriedFigureSetUp, vx_segment17Frame,
          [](tagVEKTOR c, tagVEKTOR l, float d) { return tagVEKTOR{c.x + 10, l.y + 1 - d, c.z + 8}; },
          [](tagVEKTOR c, tagVEKTOR l, float d) { return tagVEKTOR{c.x + 7, l.y + 1 - (d + 0.6f * d), c.z + 2}; }},
-        {19, vx_segment19SetUp, vx_segment19Frame,
+        {19, vx_carriedFigureSetUp, vx_segment19Frame,
          [](tagVEKTOR c, tagVEKTOR l, float d) { return tagVEKTOR{c.x + 10, l.y + 1 - d, c.z + 8}; },
          [](tagVEKTOR c, tagVEKTOR l, float d) {
              return tagVEKTOR{c.x + 7, l.y + 1 - (d + 0.5f * d), c.z + 3 - d / 3};
@@ -269,6 +270,7 @@ TEST_F(Segments, CameraHungOnTheShipsStartsOneStepIn) {
     const float d = 1.0f / 40.0f;
     for (const Case& c : cases) {
         ShowState s = stateAt(100.0);
+        s.segment = c.segment;
         // The glide left running by the shot before.
         kameraleszxgy = kameralesznezygy = 0.5;
         c.setUp(s);

@@ -20,6 +20,7 @@
 #include "render/frame.h"
 #include "resources/glm_loader.h"
 #include "resources/resource_tables.h"
+#include "show/segments_39_52.h"
 #include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"

@@ -27,6 +27,7 @@
 #include "render/overlays.h"
 #include "render/post_processing.h"
 #include "resources/resource_tables.h"
+#include "show/segments_01_05.h"
 #include "show/show_model_numbers.h"
 #include "show/show_pictures.h"
 #include "show/show_recipes.h"

@@ -26,7 +26,6 @@
 #include "render/frame.h"
 #include "render/overlays.h"
 #include "render/texts.h"
-#include "show/show_state.h"
 #include "show/startup_screen.h"
 #include "test_support.h"
 

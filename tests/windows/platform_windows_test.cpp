@@ -103,6 +103,37 @@ TEST(Console, TextsReachTheConsoleInCodePage852) {
     EXPECT_EQ(out, "Ablakok bez\xa0r\xa0sa...be\xa0ll\xa1t\xa0sok|gyors\xa1t\xa0s|\n");
 }
 
+// The console shows the texts in code page 852 while the program runs, and
+// gets its own code page back at the end, also when the process simply ends.
+TEST(Console, CodePage852WhileRunningTheOwnOneAfter) {
+    // Where wine gives the tests no console (output into a pipe) they make
+    // one of their own, and leave it again at the end.
+    const bool ownConsole = GetConsoleOutputCP() == 0;
+    if (ownConsole) {
+        FreeConsole();
+        ASSERT_TRUE(AllocConsole()) << "no console for this process";
+    }
+    ASSERT_TRUE(SetConsoleOutputCP(437));
+    vx_consoleCodePageSet();
+    EXPECT_EQ(GetConsoleOutputCP(), 852u);
+    vx_consoleCodePageSet();  // a second start keeps the first one's code page to give back
+    vx_consoleCodePageRestore();
+    EXPECT_EQ(GetConsoleOutputCP(), 437u);
+    vx_consoleCodePageRestore();  // given back once
+    EXPECT_EQ(GetConsoleOutputCP(), 437u);
+
+    SetConsoleOutputCP(1252);
+    EXPECT_EXIT(
+        {
+            vx_consoleCodePageSet();
+            if (GetConsoleOutputCP() != 852) _exit(3);
+            exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(GetConsoleOutputCP(), 1252u) << "the process that ended gave the code page back";
+    if (ownConsole) FreeConsole();
+}
+
 // ---- start-up ---------------------------------------------------------------------
 
 TEST(Startup, GraphicsInterfaceLines) {
@@ -528,6 +559,112 @@ TEST_F(WineGL, SwapIntervalGoesThroughTheExtension) {
     }
 }
 
+// The curved-triangle entry point as a driver answers it: only a real
+// address counts, not the small numbers some drivers give for a missing name.
+intptr_t pnAnswer = 0;
+void APIENTRY somePnTriangles(GLenum, GLint) {}
+PROC WINAPI pnLookup(LPCSTR name) {
+    if (strcmp(name, "glPNTrianglesiATI") == 0) return reinterpret_cast<PROC>(reinterpret_cast<void*>(pnAnswer));
+    return wglGetProcAddress(name);
+}
+
+TEST_F(WineGL, CurvedTrianglesNeedARealEntryPoint) {
+    const struct {
+        intptr_t answer;
+        uint8_t trueForm;
+    } cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {-1, 0},
+                 {reinterpret_cast<intptr_t>(&somePnTriangles), 1}};
+    vx_wglProcAddress = pnLookup;
+    for (const auto& c : cases) {
+        pnAnswer = c.answer;
+        EXPECT_EQ(vx_readWglExtensions().pnTrianglesEntryPoint, c.trueForm == 1) << c.answer;
+        fuggvenyekbevannaktoltve = 0;
+        LehetHDR = 1;
+        const std::string out = captureStdout([] { KulsoFvBetoltes(); });
+        EXPECT_EQ(TrueForm, c.trueForm) << c.answer;
+        EXPECT_EQ(glPNTrianglesiATI != nullptr, c.trueForm == 1) << c.answer;
+        // wine lists no curved triangles: an answer counts as offered but not listed.
+        EXPECT_EQ(out.find("nincs jelentve") != std::string::npos, c.trueForm == 1) << c.answer;
+    }
+    vx_wglProcAddress = wglGetProcAddress;
+}
+
+// An off-screen buffer that comes out at another size than asked for: a
+// driver of our own around wine's GL, whose buffer is the window itself.
+namespace fakeBuffer {
+int size = 0, made = 0, destroyed = 0, released = 0;
+HPBUFFERARB const kBuffer = reinterpret_cast<HPBUFFERARB>(0x5eed);
+const char* WINAPI extensions(HDC) { return "WGL_ARB_pbuffer WGL_ARB_pixel_format WGL_ARB_render_texture"; }
+HPBUFFERARB WINAPI create(HDC, int, int, int, const int*) {
+    ++made;
+    return kBuffer;
+}
+HDC WINAPI bufferDC(HPBUFFERARB) { return wglGetCurrentDC(); }
+int WINAPI releaseDC(HPBUFFERARB, HDC) {
+    ++released;
+    return 1;
+}
+BOOL WINAPI destroy(HPBUFFERARB) {
+    ++destroyed;
+    return TRUE;
+}
+BOOL WINAPI query(HPBUFFERARB, int, int* value) {
+    *value = size;
+    return TRUE;
+}
+BOOL WINAPI choose(HDC, const int*, const FLOAT*, UINT, int* format, UINT* count) {
+    *format = 1;
+    *count = 1;
+    return TRUE;
+}
+BOOL WINAPI texImage(HPBUFFERARB, int) { return TRUE; }
+BOOL WINAPI attrib(HPBUFFERARB, const int*) { return TRUE; }
+template <typename F>
+PROC entry(F f) {
+    return reinterpret_cast<PROC>(reinterpret_cast<void*>(f));
+}
+PROC WINAPI lookup(LPCSTR name) {
+    const struct {
+        const char* name;
+        PROC entry;
+    } entries[] = {{"wglGetExtensionsStringARB", entry(extensions)},
+                   {"wglCreatePbufferARB", entry(create)},
+                   {"wglGetPbufferDCARB", entry(bufferDC)},
+                   {"wglReleasePbufferDCARB", entry(releaseDC)},
+                   {"wglDestroyPbufferARB", entry(destroy)},
+                   {"wglQueryPbufferARB", entry(query)},
+                   {"wglChoosePixelFormatARB", entry(choose)},
+                   {"wglBindTexImageARB", entry(texImage)},
+                   {"wglReleaseTexImageARB", entry(texImage)},
+                   {"wglSetPbufferAttribARB", entry(attrib)}};
+    for (const auto& e : entries)
+        if (strcmp(name, e.name) == 0) return e.entry;
+    return nullptr;
+}
+}  // namespace fakeBuffer
+
+TEST_F(WineGL, PbufferOfAnotherSizeIsGivenBackAndNeverCountsAsMade) {
+    HGLRC before = wglGetCurrentContext();
+    vx_wglProcAddress = fakeBuffer::lookup;
+    pbufferthasznalnikellazarnyekokhoz = 1;
+    fakeBuffer::size = pbuffer_arnyek_felbontasa / 2;
+    for (int call = 1; call <= 2; ++call) {
+        EXPECT_FALSE(ElokeszitPBuffer()) << "call " << call;
+        EXPECT_EQ(fakeBuffer::made, call);
+        EXPECT_EQ(fakeBuffer::destroyed, call) << "the buffer of the wrong size is given back";
+        EXPECT_EQ(fakeBuffer::released, call);
+        EXPECT_EQ(wglGetCurrentContext(), before);
+    }
+    // Nothing to switch to.
+    van_pbuffer = 1;
+    const int32_t width = felbontasx;
+    PBufferKepCsere(true);
+    EXPECT_EQ(felbontasx, width);
+    EXPECT_EQ(wglGetCurrentContext(), before);
+    van_pbuffer = 0;
+    vx_wglProcAddress = wglGetProcAddress;
+}
+
 TEST_F(WineGL, PbufferIsMadeAtItsSizeOrRefusedCleanly) {
     HGLRC before = wglGetCurrentContext();
     pbufferthasznalnikellazarnyekokhoz = 0;
@@ -561,6 +698,43 @@ TEST(Esc, PolledOncePerFrame) {
     EXPECT_EXIT(vx_pumpEvents(), ::testing::ExitedWithCode(0), "");
     vx_keyState = GetAsyncKeyState;
     vx_pumpEvents();  // nobody holds Esc on this display
+}
+
+// ---- files handed over by another program (the command file) -----------------------
+
+// Only a regular file opens; a folder, also one with things in it, is
+// something else, and is removed whole.
+TEST(HandedFile, RegularFileOpensAndAFolderIsRemovedWhole) {
+    const char* name = "vx_handed.in";
+    FILE* f = nullptr;
+    RemoveDirectoryA(name);
+    DeleteFileA(name);
+    EXPECT_EQ(vx_openHandedFile(name, &f), VxHandedFile::absent);
+    EXPECT_EQ(f, nullptr);
+
+    FILE* w = fopen(name, "wb");
+    ASSERT_NE(w, nullptr);
+    fputs("AA\n", w);
+    fclose(w);
+    ASSERT_EQ(vx_openHandedFile(name, &f), VxHandedFile::opened);
+    char line[8] = {};
+    ASSERT_NE(fgets(line, sizeof line, f), nullptr);
+    fclose(f);
+    EXPECT_STREQ(line, "AA\n");
+    EXPECT_TRUE(vx_removeAnything(name));
+    EXPECT_EQ(GetFileAttributesA(name), INVALID_FILE_ATTRIBUTES);
+
+    ASSERT_TRUE(CreateDirectoryA(name, nullptr));
+    ASSERT_TRUE(CreateDirectoryA("vx_handed.in\\sub", nullptr));
+    w = fopen("vx_handed.in\\sub\\x.txt", "wb");
+    ASSERT_NE(w, nullptr);
+    fclose(w);
+    SetFileAttributesA("vx_handed.in\\sub\\x.txt", FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(vx_openHandedFile(name, &f), VxHandedFile::other);
+    EXPECT_EQ(f, nullptr);
+    EXPECT_TRUE(vx_removeAnything(name));
+    EXPECT_EQ(GetFileAttributesA(name), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(vx_removeAnything(name)) << "nothing there is nothing to remove";
 }
 
 }  // namespace

@@ -293,6 +293,52 @@ TEST_F(Hero, SwimsWhileTouchingListedWater) {
     EXPECT_FALSE(visible(kSwim));
 }
 
+TEST_F(Hero, SwimmingPitchStaysBetween315And359WhateverTheMouseStep) {
+    // Swimming deep with 'w' held at 40 frames a second: the vertical mouse
+    // offset tilts the swimming model by 16 / 40 x offset a frame.
+    const float heroLo[3] = {-1, 0, -1}, heroHi[3] = {1, 2, 1};
+    const float waterLo[3] = {-50, 0, -50}, waterHi[3] = {50, 10, 50};
+    struct {
+        const char* label;
+        float startPitch, offset;
+        std::vector<float> pitches;  // after each frame
+    } cases[] = {
+        {"offset 10 at the top stays at the top", 359, 10, {359, 359, 359, 359, 359, 359}},
+        {"offset 100 at the top stays at the top", 359, 100, {359, 359, 359, 359, 359, 359}},
+        {"offset 10 runs up to the top", 350, 10, {354, 358, 359, 359, 359, 359}},
+        {"offset -10 runs down to the bottom", 325, -10, {321, 317, 315, 315, 315, 315}},
+        {"offset -1000 at the bottom stays at the bottom", 330, -1000, {315, 315, 315, 315, 315, 315}},
+        {"level when swimming starts: the top", 0, 10, {359, 359, 359, 359, 359, 359}},
+        {"steep when swimming starts: the bottom", 250, 0, {315, 315, 315, 315, 315, 315}},
+        {"upside down when swimming starts: the nearer end", 150, 0, {359, 359, 359, 359, 359, 359}},
+        {"upside down, nearer the bottom", 170, 0, {315, 315, 315, 315, 315, 315}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        boxModel(kHero, 10, 7, -10, heroLo, heroHi);
+        boxModel(300, 10, 0, -10, waterLo, waterHi);
+        const uint32_t water[] = {300};
+        FohosUszasMegad(true, water, 1, kSwim);
+        fohoseppenuszik = 0;
+        frames(1);  // starts swimming; the swimming model takes the hero's angles
+        ASSERT_EQ(fohoseppenuszik, 1);
+        ModellIve(kSwim, c.startPitch, 0, 0);
+        kameraYmagassag = 0;
+        press("w");
+        for (size_t i = 0; i < c.pitches.size(); ++i) {
+            const float y = at().y;
+            egermozgasvolty = c.offset;
+            frames(1);
+            const float pitch = 360.0f - ModellekLimbTulajdonsagai[kSwim][0][3];
+            EXPECT_NEAR(pitch, c.pitches[i], 1e-3) << "frame " << i + 1;
+            // Swimming forward follows the pitch: up at 315, almost level at 359.
+            EXPECT_GE(at().y, y) << "frame " << i + 1 << " sank";
+        }
+        releaseAll();
+        egermozgasvolty = 0;
+    }
+}
+
 // ---- jumping and crouching -----------------------------------------------------------
 
 TEST_F(Hero, JumpNeedsAStandingHeroAndLocksForAboutOnePointThreeSeconds) {

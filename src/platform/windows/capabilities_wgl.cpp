@@ -56,11 +56,9 @@ bool vx_gammaTakenOver = false;
 
 namespace {
 
-// Some drivers answer a missing name with a small number instead of null.
 template <typename T>
 void fetch(T& entry, const char* name) {
-    const intptr_t p = reinterpret_cast<intptr_t>(wglGetProcAddress(name));
-    entry = p == 0 || p == 1 || p == 2 || p == 3 || p == -1 ? nullptr : reinterpret_cast<T>(p);
+    entry = reinterpret_cast<T>(vx_entryPoint(name));
 }
 
 // Stand-ins of the multitexture calls when the driver has no multitexturing.
@@ -84,6 +82,14 @@ void advice(const char* first, std::initializer_list<const char*> rest) {
 
 }  // namespace
 
+PROC(WINAPI* vx_wglProcAddress)(LPCSTR name) = wglGetProcAddress;
+
+// Some drivers answer a missing name with a small number instead of null.
+void* vx_entryPoint(const char* name) {
+    const intptr_t p = reinterpret_cast<intptr_t>(vx_wglProcAddress(name));
+    return p == 0 || p == 1 || p == 2 || p == 3 || p == -1 ? nullptr : reinterpret_cast<void*>(p);
+}
+
 vxWglExtensions vx_readWglExtensions() {
     const char* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     vxWglExtensions e{};
@@ -99,7 +105,7 @@ vxWglExtensions vx_readWglExtensions() {
     e.gammaControl = listed(list, "WGL_3DFX_gamma_control");
     e.sgiSwapControl = listed(list, "GLX_SGI_swap_control");
     e.extSwapControl = listed(list, "WGL_EXT_swap_control");
-    e.pnTrianglesEntryPoint = wglGetProcAddress("glPNTrianglesiATI") != nullptr;
+    e.pnTrianglesEntryPoint = vx_entryPoint("glPNTrianglesiATI") != nullptr;
     GLint units = 0;
     if (e.multitexture) glGetIntegerv(GL_MAX_TEXTURE_UNITS_ARB, &units);
     e.textureUnits = units;

@@ -20,8 +20,18 @@ bool switchedIn = false;
 
 template <typename T>
 bool fetch(T& entry, const char* name) {
-    entry = reinterpret_cast<T>(reinterpret_cast<void*>(wglGetProcAddress(name)));
+    entry = reinterpret_cast<T>(vx_entryPoint(name));
     return entry != nullptr;
+}
+
+// Gives back a buffer that was made but cannot be used.
+void release() {
+    if (bufferRC) wglDeleteContext(bufferRC);
+    if (bufferDC) wglReleasePbufferDCARB(buffer, bufferDC);
+    if (buffer) wglDestroyPbufferARB(buffer);
+    buffer = nullptr;
+    bufferDC = nullptr;
+    bufferRC = nullptr;
 }
 
 }  // namespace
@@ -80,10 +90,14 @@ bool ElokeszitPBuffer() {
     bufferDC = madeDC;
     bufferRC = madeRC;
 
+    // A buffer of another size is no use for the shadow maps: it is given
+    // back, so a later call tries anew instead of finding it made.
     int width = 0, height = 0;
     wglQueryPbufferARB(buffer, WGL_PBUFFER_WIDTH_ARB, &width);
     wglQueryPbufferARB(buffer, WGL_PBUFFER_HEIGHT_ARB, &height);
-    return width == size && height == size;
+    if (width == size && height == size) return true;
+    release();
+    return false;
 }
 
 void PBufferKepCsere(bool on) {

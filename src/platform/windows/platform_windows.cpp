@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -185,6 +186,29 @@ void vx_toConsoleCodePage(char* text, size_t n) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0xA0) text[i] = static_cast<char>(cp852[c - 0xA0]);
     }
+}
+
+namespace {
+UINT ownCodePage = 0;  // the console's code page before ours; 0: not changed
+}  // namespace
+
+// The texts are written in code page 852; a console set to another code page
+// (outside Central European settings) would show the accents garbled. Without
+// a console (output redirected) nothing changes.
+void vx_consoleCodePageSet() {
+    if (ownCodePage != 0) return;
+    const UINT own = GetConsoleOutputCP();
+    if (own == 0 || !SetConsoleOutputCP(852)) return;
+    ownCodePage = own;
+    static bool registered = false;
+    if (!registered) registered = atexit(vx_consoleCodePageRestore) == 0;
+}
+
+void vx_consoleCodePageRestore() {
+    if (ownCodePage == 0) return;
+    fflush(stdout);  // our texts reach the console before the code page changes
+    SetConsoleOutputCP(ownCodePage);
+    ownCodePage = 0;
 }
 
 // Fails harmlessly when the output is not a console (redirected): the text

@@ -1,7 +1,8 @@
 // Windows-only state and seams of the Win32 bodies: the build switches of the
 // driver tool and its advice lines, the console attribute table, the gamma
-// ramp formula, the extension table's inputs and decision, the multimedia
-// command sender and the key poll (tests replace the last two).
+// ramp formula, the extension table's inputs and decision, the entry-point
+// look-up, the multimedia command sender and the key poll (tests replace the
+// last three).
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,12 @@ vxWglExtensions vx_readWglExtensions();
 // Fetches the entry points of the present extensions (multitexture stand-ins
 // where it is missing).
 void vx_fetchEntryPoints(const vxWglExtensions& ext);
+
+// Looks an entry point up by name; the default is wglGetProcAddress.
+extern PROC(WINAPI* vx_wglProcAddress)(LPCSTR name);
+// An entry point through vx_wglProcAddress, or null also where the driver
+// answers a missing name with 1, 2, 3 or -1 instead of null.
+void* vx_entryPoint(const char* name);
 
 // Sends one multimedia command text; the default calls mciSendStringA.
 extern void (*vx_mciSend)(const char* command);

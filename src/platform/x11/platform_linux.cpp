@@ -31,6 +31,9 @@ const char* const vx_glVersionUnknown = " Ismeretlen OpenGL verzi\xf3";
 const char* const vx_glVersionMissing = " Ismeretlen OpenGL verzi\xf3?";
 
 void vx_toConsoleCodePage(char*, size_t) {}
+// The terminal takes the texts' bytes as they are.
+void vx_consoleCodePageSet() {}
+void vx_consoleCodePageRestore() {}
 
 namespace {
 

@@ -254,6 +254,13 @@ Mesh ropeThrough(V3 grip, float top, float k) {
 // and at the top of the glow's pulse the glow adds about one and a half
 // times the picture again. The robe's blue keeps its own channel; its red
 // and green, which turn a bright blue white, stay low.
+Palette scaledPalette(Palette p, float k) {
+    for (Color* c : {&p.robe, &p.robeDark, &p.trim, &p.tunic, &p.belt, &p.trouser, &p.boot, &p.skin, &p.hair, &p.eye,
+                     &p.hoodInside, &p.scarf, &p.wood, &p.metal})
+        *c = *c * k;
+    return p;
+}
+
 Palette waverPalette() {
     Palette p = {hex(0x4c52b4), hex(0x2a2c6a), hex(0x9a7a30), hex(0x5a64a8), hex(0x7a4090), hex(0x464684),
                  hex(0x30305a), hex(0x9a6a58), hex(0x3a2a50), hex(0x2a4a80), hex(0x100c1a), hex(0x9a7a38)};
@@ -537,11 +544,17 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
         Build b = Build{}.scaled(4.0f / 96);
         b.hem = b.ankle + 0.15f;
         Person p = buildPerson(b, "elilyen");
-        out.sceneTga("tex/elilyen.tga", clothesTexture(b, kBelowColours, 401));
-        out.sceneTga("tex/elilyen_arc.tga", faceTexture(kBelowColours, 402));
+        // drawn unshaded (below), so painted at the brightness a lit face
+        // of it would show, not the full colour the light ramp expects
+        const Palette below = scaledPalette(kBelowColours, 0.55f);
+        out.sceneTga("tex/elilyen.tga", clothesTexture(b, below, 401));
+        out.sceneTga("tex/elilyen_arc.tga", faceTexture(below, 402));
         ModelRecord r;
         r.file = "elilyen.glm";
-        r.base = p.rig.model(openArmsPose(p), look);
+        // Unshaded: in the fall the cel light lies level, so a shaded figure
+        // seen from above has its faces lit edge-on and is a dark speck on
+        // the black; its own pale colours read against the dark.
+        r.base = p.rig.model(openArmsPose(p), {"nincscellshading"});
         shiftModel(r.base, v3(0, -lowestPoint(r.base), 0));
         writeShowModel(out, records, r);
     }

@@ -107,7 +107,7 @@ RigPose walkPose(const Person& p, float phi) {
 RigPose kneelPose(const Person& p, float k) {
     RigPose pose = restPose(p);
     float e = smoothstepf(0, 1, k);
-    pose.offset = v3(0, 25.5f - p.b.hip, -1.5f);
+    pose.offset = v3(0, 22.5f - p.b.hip, -1.5f);
     pose.rot[p.pelvis] = rotX(4) * rotY(-6);
     pose.rot[p.spine] = rotX(6 - 5 * e);
     pose.rot[p.chest] = rotX(5 - 7 * e) * rotY(3);
@@ -180,7 +180,10 @@ struct Sailor {
 };
 
 Sailor buildSailor(const std::string& prefix) {
-    Build b = Build{}.scaled(0.625f);
+    // 52 units to the crown (3.1 at the load scale 0.06): the figures hang
+    // by a rope well below the hull, so that the shots that sink past the
+    // lead ship keep the head in the picture longer
+    Build b = Build{}.scaled(0.54f);
     b.hood = false;
     b.hem = b.hip - 7;
     b.flare = 0.5f;
@@ -410,7 +413,14 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
         RigPose rest = kneelPose(hero, 0);
         V3 face = hero.rig.posedPoint(rest, hero.head, v3(0, hb.headC + 1, 0.6f + 6.0f));
         r.base = hero.rig.model(rest, look);
-        V3 shift = v3(-face.x, -lowestPoint(r.base), 1.0f - face.z);
+        // grounded on the boots and the kneeling knee, not on the robe's
+        // hem, which lies on the ground around them: the head sits lower,
+        // where the close-ups of the kneeling hero aim their camera
+        GlmModel body = r.base;
+        body.limbs.erase(std::remove_if(body.limbs.begin(), body.limbs.end(),
+                                        [](const GlmLimb& l) { return l.name == "kopeny"; }),
+                         body.limbs.end());
+        V3 shift = v3(-face.x, -lowestPoint(body), 1.0f - face.z);
         shiftModel(r.base, shift);
         const float k[8] = {0.12f, 0.28f, 0.46f, 0.64f, 0.8f, 0.92f, 1.0f, 1.0f};
         for (float v : k) {
@@ -447,7 +457,7 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
         }
         writeShowModel(out, records, r);
     }
-    // the two figures that hang below the lead ship, 60 units to the crown
+    // the two figures that hang below the lead ship by a rope
     for (int v = 0; v < 2; ++v) {
         bool both = v == 0;
         const std::string prefix = both ? "csiporetett" : "fegyemel";

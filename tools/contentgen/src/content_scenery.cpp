@@ -834,8 +834,12 @@ void generateScenery(Output& out, std::vector<ModelRecord>& records) {
     }
     // the ribbons: one turns slowly along its length; the other is flat and cut
     // into 30 limbs, each closed by a degenerate triangle because the cloth
-    // wave leaves a limb's last triangle where it was
+    // wave leaves a limb's last triangle where it was. Both begin 8 units
+    // down from their origin: the origin sits on the top edge of the one
+    // shot that shows them, and so the strip's end shows, just below the
+    // hands.
     {
+        const Xform down = translate(v3(0, 8, 0));
         out.sceneTga("tex/szalag.tga", ribbonTexture());
         const std::vector<std::string> soft = {"nincskorvonal"};
         ModelRecord a;
@@ -845,7 +849,7 @@ void generateScenery(Output& out, std::vector<ModelRecord>& records) {
         for (int i = 0; i <= 10; ++i) rings.push_back(ribbonSection(5.0f * i, 110.0f * i / 10));
         Mesh twisted = loft(rings, true, true);
         ribbonUV(twisted, 0, 50, 0, 110);
-        a.base.limbs.push_back(meshLimb("szalag", twisted, "szalag.tga"));
+        a.base.limbs.push_back(meshLimb("szalag", transformed(twisted, down), "szalag.tga"));
         writeShowModel(out, records, a);
         ModelRecord b;
         b.file = "szalag.glm";
@@ -860,7 +864,7 @@ void generateScenery(Output& out, std::vector<ModelRecord>& records) {
             piece.tris.push_back(last);
             char name[16];
             std::snprintf(name, sizeof name, "szalag%02d", i);
-            b.base.limbs.push_back(meshLimb(name, piece, "szalag.tga"));
+            b.base.limbs.push_back(meshLimb(name, transformed(piece, down), "szalag.tga"));
         }
         writeShowModel(out, records, b);
     }

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/core_globals.h"
-#include "render/limb_drawer.h"
+#include "render/draw_inputs.h"
 #include "render/shadows.h"
 #include "resources/resource_tables.h"
 
@@ -22,6 +22,10 @@ namespace {
 bool validModel(uint32_t m) { return m < static_cast<uint32_t>(MAX_MODELL); }
 
 }  // namespace
+
+uint32_t vx_textureName(uint32_t slot) {
+    return slot < static_cast<uint32_t>(MAX_TEXTURA) ? texture[slot] : 0;
+}
 
 void vx_push2D() {
     glMatrixMode(GL_PROJECTION);

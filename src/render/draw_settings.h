@@ -1,5 +1,5 @@
-// Draw settings around the limb drawer: the culling reset every draw uses, the
-// 2-D projection of the overlay and text passes, the shadow polygon offset,
+// Draw settings around the limb drawer: GL names of texture slots, the culling
+// reset every draw uses, the 2-D projection of the overlay and text passes, the shadow polygon offset,
 // curved-triangle tessellation, single-texture stand-ins for the multitexture
 // calls and small matrix helpers. (Per-model setters: resources/model_settings.h.)
 #pragma once
@@ -13,6 +13,9 @@
 #else
 #define VX_GLCALL
 #endif
+
+// GL name of a texture slot; 0 for a slot outside the table.
+uint32_t vx_textureName(uint32_t slot);
 
 // Polygon offset off, back faces culled, culling on exactly when the model's
 // cull flag is set.

@@ -13,8 +13,8 @@
 #include "core/frame_clock.h"
 #include "core/frame_hold.h"
 #include "core/platform.h"
+#include "render/draw_inputs.h"
 #include "render/event_pump.h"
-#include "render/limb_drawer.h"
 #include "render/model_pass.h"
 #include "render/overlays.h"
 #include "render/post_processing.h"
@@ -33,8 +33,6 @@
 #include "world/world_state.h"
 
 // ---- state declared in render/frame.h ----
-uint32_t CellShadingEltelt = 0, CellShadingIdo = 1;
-uint8_t fenyszamlalo = 0;
 uint8_t utkozesekbe = 1;
 uint8_t reszecskekbe = 1;
 uint8_t CellShadingFrissitesLetiltva = 0;

@@ -18,10 +18,9 @@ void vx_tintFade();
 // Picks the cel-refresh interval from fps and advances its counter.
 void vx_celRefreshInterval();
 
-// ---- frame state: cel-refresh timing, step switches, grid ageing ------------------
-// (the screen tint and its target: world/screen_tint.h; the clock: core/frame_clock.h)
-extern uint32_t CellShadingEltelt, CellShadingIdo;
-extern uint8_t fenyszamlalo;             // 0..254, one step per frame
+// ---- frame state: step switches, cel-refresh hold, grid ageing ------------------------
+// (the frame stamps that the limb drawer reads: render/draw_inputs.h; the screen
+// tint and its target: world/screen_tint.h; the clock: core/frame_clock.h)
 extern uint8_t utkozesekbe;              // run the physics step
 extern uint8_t reszecskekbe;             // run the glued-particle step and the particle pass
 extern uint8_t CellShadingFrissitesLetiltva;  // hold the cel refresh during the model pass

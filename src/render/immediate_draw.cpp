@@ -8,8 +8,10 @@
 #include <algorithm>
 
 #include "core/core_globals.h"
+#include "render/cel_shading.h"
+#include "render/draw_inputs.h"
 #include "render/draw_settings.h"
-#include "render/limb_drawer.h"
+#include "render/limb_culling.h"
 #include "resources/resource_tables.h"
 
 // ---- state declared in render/immediate_draw.h ----

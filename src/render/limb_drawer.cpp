@@ -5,51 +5,17 @@
 
 #include "platform_gl.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "core/core_globals.h"
 #include "core/polygon_pool.h"
+#include "render/cel_shading.h"
+#include "render/draw_inputs.h"
 #include "render/draw_settings.h"
-#include "render/frame.h"
 #include "render/immediate_draw.h"
-#include "render/model_pass.h"
-#include "render/shadows.h"
+#include "render/limb_culling.h"
 #include "render/vertex_buffer_path.h"
 #include "resources/resource_tables.h"
-#include "world/visibility.h"
-#include "world/world_state.h"
-
-// ---- state declared in render/limb_drawer.h ----
-uint32_t JelenlegiModell = 0, JelenlegiLimb = 0;
-uint8_t Alphablendelj = 0;
-float AlphablendeljErtek = 0.0f;
-uint8_t SpecialisSzinezesItt = 0;
-float SpecialisPiros = 0.0f, SpecialisKek = 0.0f, SpecialisZold = 0.0f;
-uint32_t texturareteg1 = 0, texturareteg2 = 0;
-uint8_t IttMultiTexturazasVan = 0;
-uint8_t MostCellShadingLehet = 0;
-uint8_t KorvonalKirajzolhat = 0, KorvonalKirajzolOpt = 0;
-float KorvonalSzelessege = 0.0f;
-uint8_t VideokartyabaPuffereltE = 0;
-float egeszeltolasx = 0.0f, egeszeltolasy = 0.0f, egeszeltolasz = 0.0f;
-uint8_t TMPmostazonoszujrair = 0;
-uint8_t TMPmostnemlehetShadetUjraszamolni = 0;
-uint8_t shadowmap_cullt_backra_kell_tenni = 0;
-
-uint8_t fenyiranyoscell = 1;
-uint8_t NULLBAN_VETETTARNYEK_VOLUMENEK = 1;
-float FenySzoge[3] = {0.0f, 0.0f, 0.0f};
-uint32_t shaderTexture[1] = {0};
-
-uint32_t regitexr1 = 0;
-uint8_t ParosModellUjraszamolMutato[MAX_MODELL];
-uint8_t utoljarafenyszamolva[MAX_MODELL][MAX_LIMB];
-[[maybe_unused]] static const bool vx_stampsCleared = (std::memset(utoljarafenyszamolva, 0xFF, sizeof utoljarafenyszamolva), true);
-float KorvonalSzine[3] = {0.0f, 0.0f, 0.0f};
-uint8_t Arnyekolhato = 0;
-float MinimumFenyero = 0.4f;
 
 namespace {
 
@@ -59,51 +25,6 @@ namespace {
 uint8_t celParityFrame[MAX_MODELL];
 [[maybe_unused]] const bool celParityCleared =
     (std::memset(celParityFrame, 0xFF, sizeof celParityFrame), true);
-
-// The model is turned: some stored angle is not a whole turn.
-bool turned(uint32_t m) {
-    const float* root = ModellekLimbTulajdonsagai[m][0];
-    for (int i = 3; i < 6; ++i)
-        if (std::fmod(root[i], 360.0f) != 0.0f) return true;
-    return false;
-}
-
-// Box (min x, y, z, max x, y, z) of the current model, in its own
-// coordinates, moved by its root, against the camera. The boxes are not
-// turned with the model, so a turned model is tested with the cube about its
-// origin that holds the box in every rotation.
-bool boxVisible(const float box[6]) {
-    float b[6] = {box[0], box[1], box[2], box[3], box[4], box[5]};
-    if (turned(JelenlegiModell)) {
-        float r2 = 0.0f;
-        for (int i = 0; i < 3; ++i) {
-            const float a = std::max(std::fabs(box[i]), std::fabs(box[3 + i]));
-            r2 += a * a;
-        }
-        const float r = std::sqrt(r2);
-        b[0] = b[1] = b[2] = -r;
-        b[3] = b[4] = b[5] = r;
-    }
-    const float ex = egeszeltolasx, ey = egeszeltolasy, ez = egeszeltolasz;
-    return latszikEezaHely(-static_cast<float>(kamerax), -static_cast<float>(kameray),
-                           -static_cast<float>(kameraz), xrot, yrot, zrot,
-                           b[0] + ex, b[1] + ey, b[2] + ez,
-                           b[3] + ex, b[4] + ey, b[5] + ez) != 0;
-}
-
-// The block lies wholly inside the model's own triangles (limb 1's first to
-// the last limb's last). Otherwise it also holds another model's triangles,
-// and its box is that of whichever model was recomputed last.
-bool ownBlock(uint32_t m, uint32_t block) {
-    const uint32_t limbs = std::min<uint32_t>(ModellekTulajdonsagai[m][1], MAX_LIMB - 1);
-    if (limbs == 0) return false;
-    const uint64_t lo = static_cast<uint64_t>(block) * SOKSZOG_BLOKK;
-    return lo >= ModellekLimbTulajdonsagaiO[m][1][3] &&
-           lo + SOKSZOG_BLOKK - 1 <= ModellekLimbTulajdonsagaiO[m][limbs][4];
-}
-
-// Models 0..199 and always-visible models are never culled by box.
-bool cullsByBox(uint32_t m) { return m > 199 && !EzAModellMindenkeppenLatszik[m]; }
 
 // Source of a clone whose source still holds a mesh; 0 for an ordinary model,
 // MAX_MODELL for a clone whose source is gone.
@@ -139,10 +60,6 @@ void drawBuffered(uint32_t m, uint32_t l, uint32_t first, uint32_t last, const f
 }
 
 }  // namespace
-
-uint32_t vx_textureName(uint32_t slot) {
-    return slot < static_cast<uint32_t>(MAX_TEXTURA) ? texture[slot] : 0;
-}
 
 void vx_blendFromLimbValue(float a, uint8_t& mode, float& value) {
     if (a > 0.02f) { mode = 1; value = a; }
@@ -249,49 +166,6 @@ void vx_setBlendMode() {
         glColor4f(SpecialisPiros, SpecialisKek, SpecialisZold, v);
 }
 
-void vx_celComponents(const float M[16], const float n[3], float abc[3]) {
-    abc[0] = M[0] * n[0] + M[4] * n[1] + M[8] * n[2];
-    abc[1] = M[1] * n[0] + M[5] * n[1] + M[9] * n[2];
-    abc[2] = M[2] * n[0] + M[6] * n[1] + M[10] * n[2];
-    for (int i = 0; i < 3; ++i) abc[i] = std::min(0.99f, std::max(0.05f, abc[i]));
-}
-
-void vx_celTriangle(const tagSOKSZOG& t, const float M[16], uint32_t m, float out[3]) {
-    // World points of the grid: the stored root (x, y, -z) plus the vertex.
-    const bool gridOn = VetettArnyekLehete != 0;
-    if (gridOn && ModellnekVanArnyeka[m])
-        SokszogArnyekHozzaad(egeszeltolasx + t.v[5], egeszeltolasy + t.v[6], egeszeltolasz + t.v[7],
-                             0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    // Without the grid a "receives without cel shading" model is cel-shaded
-    // like any other.
-    const bool receives = gridOn && ModellnekVanFelfogokepessege[m];
-    const bool shadowOnly = gridOn && ModellnekCsakFelfogokepessegeVanCelljeNincs[m];
-    for (int k = 0; k < 3; ++k) {
-        const float* vert = &t.v[8 * k];
-        float f = 1.0f;
-        if (receives)
-            f = vx_arnyekTerkepTenyezo(egeszeltolasx + vert[5], egeszeltolasy + vert[6],
-                                       egeszeltolasz + vert[7]);
-        if (shadowOnly) {
-            out[k] = f;
-            continue;
-        }
-        float abc[3];
-        vx_celComponents(M, vert + 2, abc);
-        out[k] = abc[0] * FenySzoge[0] + abc[1] * FenySzoge[1] + abc[2] * FenySzoge[2] * f;
-    }
-}
-
-bool vx_blockVisible(uint32_t block) {
-    if (!cullsByBox(JelenlegiModell)) return true;
-    // The box table covers the first 7,000,000 pool indices; a pool grown past
-    // it has no boxes there, so those blocks are drawn, and so are blocks
-    // shared with another model, whose box may be the other model's.
-    if (block >= static_cast<uint32_t>(MAX_SOKSZOG_BLOKK)) return true;
-    if (!ownBlock(JelenlegiModell, block)) return true;
-    return boxVisible(SokszogekKiterjedese[block]);
-}
-
 int32_t vx_celRefreshTarget(uint32_t m, uint32_t l) {
     const bool perFrame = ModelltKoronkentAVGARambaKellOptimizalni[m] != 0;
     if (CellShadingEltelt < CellShadingIdo && !perFrame) return -1;
@@ -349,8 +223,8 @@ void BrvoRenderModell(uint32_t first, uint32_t last) {
     // pool still holds it.
     if (buffered && ModellekVideoH[source != 0 ? source : m][l].w[3] == 0) buffered = false;
 
-    if (cullsByBox(m)) {
-        if (!boxVisible(SokszogekKiterjedeseREV2[m][l])) return;
+    if (vx_cullsByBox(m)) {
+        if (!vx_boxVisible(SokszogekKiterjedeseREV2[m][l])) return;
         if (buffered) {
             // The buffers hold the whole limb: the blocks only decide whether
             // any of it is in view.

@@ -10,10 +10,10 @@
 
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
+#include "render/draw_inputs.h"
 #include "render/draw_settings.h"
 #include "render/lights.h"
 #include "render/limb_drawer.h"
-#include "render/model_pass.h"
 #include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "resources/vertex_upload.h"

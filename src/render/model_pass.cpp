@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "core/core_globals.h"
+#include "render/draw_inputs.h"
 #include "render/draw_settings.h"
-#include "render/limb_drawer.h"
 #include "render/limb_steps.h"
 #include "render/post_processing.h"
 #include "render/projection.h"
@@ -23,14 +23,12 @@
 uint32_t ModellekSzamaFeloptim[VX_DRAWLIST_MAX];
 int32_t ModellekTavolsagaFeloptim[VX_DRAWLIST_MAX];
 float Maximumlathatosag = 400.0f;
-uint8_t elsoArnyekRendereles = 0;
 uint8_t DOF_vane = 1;
 int32_t DOFelmosas = 1;
 uint8_t SPEC_DOUBLE_TALAJ_ALPHA_FIX = 1;
 uint8_t SpecialisVetettArnyekFrissitesLetiltva = 0;
 uint8_t pbufferthasznalnikellazarnyekokhoz = 0;
 float ArnyekRenderelesAlapszinR = 0.86f, ArnyekRenderelesAlapszinG = 0.86f, ArnyekRenderelesAlapszinB = 0.86f;
-float FenyMatrixMD[16] = {0};
 float FenyMatrixPJ[16], FenyMatrixPJ2[16], FenyMatrixMD2[16];
 float KameraMatrixPJ[16], KameraMatrixMD[16], KameraMatrixPJ2[16], KameraMatrixMD2[16];
 float EredmenyMatrix[16], EredmenyMatrix2[16], EredmenyMatrix22[16];

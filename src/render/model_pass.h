@@ -42,19 +42,19 @@ int vx_dofStep(uint8_t& state, bool blurred, int32_t blurSteps);
 void vx_modelPass();
 
 // ---- model pass state: draw list, shadow capture, depth of field -----------------
+// (light 1's model-view FenyMatrixMD and the capture flag elsoArnyekRendereles,
+// which the per-limb steps and the drawer read: render/draw_inputs.h)
 // Twice the model count: every listed model plus one copy per shadow-map caster.
 constexpr int VX_DRAWLIST_MAX = 2 * MAX_MODELL;
 extern uint32_t ModellekSzamaFeloptim[VX_DRAWLIST_MAX];    // model numbers
 extern int32_t ModellekTavolsagaFeloptim[VX_DRAWLIST_MAX]; // sort keys
 extern float Maximumlathatosag;              // view distance
-extern uint8_t elsoArnyekRendereles;         // 0 while light 1 is captured, 1 for light 2
 extern uint8_t DOF_vane;                     // depth of field on
 extern int32_t DOFelmosas;                   // blur steps of the depth-of-field blur
 extern uint8_t SPEC_DOUBLE_TALAJ_ALPHA_FIX;  // terrain in passes 5, 0, 1 instead of 3
 extern uint8_t SpecialisVetettArnyekFrissitesLetiltva;  // keep the last shadow map
 extern uint8_t pbufferthasznalnikellazarnyekokhoz;     // shadow maps into the off-screen buffer
 extern float ArnyekRenderelesAlapszinR, ArnyekRenderelesAlapszinG, ArnyekRenderelesAlapszinB;
-extern float FenyMatrixMD[16];               // model-view of shadow light 1
 extern float FenyMatrixPJ[16], FenyMatrixPJ2[16], FenyMatrixMD2[16];
 extern float KameraMatrixPJ[16], KameraMatrixMD[16], KameraMatrixPJ2[16], KameraMatrixMD2[16];
 extern float EredmenyMatrix[16], EredmenyMatrix2[16], EredmenyMatrix22[16];

@@ -13,10 +13,9 @@
 
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
-#include "render/limb_drawer.h"
+#include "render/draw_inputs.h"
 #include "render/projection.h"
 #include "render/shaders.h"
-#include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "world/screen_tint.h"
 #include "world/world_state.h"
@@ -25,6 +24,7 @@
 int32_t UtolagosBLUR = 0;
 uint16_t TexturabaRenderelj = 0;
 uint32_t EmulaltTextura[11] = {0};
+uint32_t ArnyekTextura = 0, ArnyekTextura2 = 0;
 uint32_t ArnyekKepTextura = 0, ArnyekKepTextura2 = 0;
 float hdrszinr = 0.45f, hdrszing = 0.45f, hdrszinb = 0.45f;
 float HDRalapvilagossag = 0.45f;

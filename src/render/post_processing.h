@@ -52,6 +52,7 @@ bool vx_glowMotion();
 extern int32_t UtolagosBLUR;             // extra blur steps
 extern uint16_t TexturabaRenderelj;      // texture slot the frame is rendered into (0 screen)
 extern uint32_t EmulaltTextura[11];      // GL names: 0..4 glow ring, 7/8 frame copies, 9/10 off-screen copies
+extern uint32_t ArnyekTextura, ArnyekTextura2;  // depth textures of shadow light 1 and 2 (GL names)
 extern uint32_t ArnyekKepTextura, ArnyekKepTextura2;  // blurred or coloured images of shadow maps 1 and 2
 extern float hdrszinr, hdrszing, hdrszinb;  // glow colour
 extern float HDRalapvilagossag;          // glow base brightness B

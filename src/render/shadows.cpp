@@ -20,7 +20,6 @@ float ArnyekoloFenyHelyeX = 0.0f, ArnyekoloFenyHelyeY = 0.0f, ArnyekoloFenyHelye
 float ArnyekoloFenyIdeX = 0.0f, ArnyekoloFenyIdeY = 0.0f, ArnyekoloFenyIdeZ = 0.0f;
 float ArnyekoloFenyHelyeX2 = 0.0f, ArnyekoloFenyHelyeY2 = 0.0f, ArnyekoloFenyHelyeZ2 = 0.0f;
 float ArnyekoloFenyIdeX2 = 0.0f, ArnyekoloFenyIdeY2 = 0.0f, ArnyekoloFenyIdeZ2 = 0.0f;
-uint32_t ArnyekTextura = 0, ArnyekTextura2 = 0;
 uint8_t ModellekNullbanSpecialisArnyeklehete = 1;
 uint8_t DuplaArnyek = 0;
 uint8_t VanOnarnyekIs = 0;

@@ -52,11 +52,12 @@ float vx_arnyekTerkepTenyezo(float x, float y, float z);
 int32_t vx_arnyekTerkepCella(float x, float y, float z);
 
 // ---- shadow state ------------------------------------------------------------------
+// (the shadow maps' depth textures and their images are made by post-processing:
+// render/post_processing.h)
 extern float ArnyekoloFenyHelyeX, ArnyekoloFenyHelyeY, ArnyekoloFenyHelyeZ;  // light 1 position
 extern float ArnyekoloFenyIdeX, ArnyekoloFenyIdeY, ArnyekoloFenyIdeZ;        // light 1 aim
 extern float ArnyekoloFenyHelyeX2, ArnyekoloFenyHelyeY2, ArnyekoloFenyHelyeZ2;  // light 2 position
 extern float ArnyekoloFenyIdeX2, ArnyekoloFenyIdeY2, ArnyekoloFenyIdeZ2;        // light 2 aim
-extern uint32_t ArnyekTextura, ArnyekTextura2;  // depth textures of shadow light 1 and 2 (GL names)
 extern uint8_t ModellekNullbanSpecialisArnyeklehete;  // shadow maps allowed
 extern uint8_t DuplaArnyek;              // second shadow light
 extern uint8_t VanOnarnyekIs;            // self-shadowing polygon offsets

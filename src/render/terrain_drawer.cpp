@@ -13,8 +13,8 @@
 
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
+#include "render/draw_inputs.h"
 #include "render/lights.h"
-#include "render/limb_drawer.h"
 #include "resources/resource_tables.h"
 #include "world/instances.h"
 #include "world/world_state.h"

@@ -6,8 +6,8 @@
 #include "platform_gl.h"
 
 #include "core/core_globals.h"
+#include "render/draw_inputs.h"
 #include "render/draw_settings.h"
-#include "render/limb_drawer.h"
 #include "render/shaders.h"
 #include "resources/resource_tables.h"
 

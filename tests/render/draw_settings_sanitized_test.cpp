@@ -13,6 +13,7 @@
 
 #include "core/core_globals.h"
 #include "model_scene.h"
+#include "render/draw_inputs.h"
 #include "render/draw_settings.h"
 #include "resources/model_settings.h"
 #include "resources/resource_tables.h"

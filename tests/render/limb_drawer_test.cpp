@@ -12,10 +12,11 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "render/frame.h"
+#include "render/cel_shading.h"
+#include "render/draw_inputs.h"
 #include "render/immediate_draw.h"
+#include "render/limb_culling.h"
 #include "render/limb_drawer.h"
-#include "render/model_pass.h"
 #include "resources/resource_tables.h"
 #include "resources/vertex_upload.h"
 #include "test_support.h"

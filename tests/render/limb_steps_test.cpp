@@ -9,6 +9,7 @@
 
 #include "core/frame_clock.h"
 #include "model_scene.h"
+#include "render/draw_inputs.h"
 #include "render/lights.h"
 #include "render/limb_steps.h"
 #include "render/shadows.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model_scene.h"
+#include "render/draw_inputs.h"
 #include "render/model_pass.h"
 #include "render/shadows.h"
 #include "resources/resource_tables.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/core_globals.h"
-#include "render/limb_drawer.h"
+#include "render/draw_inputs.h"
 #include "render/limb_steps.h"
 #include "render/model_pass.h"
 #include "resources/resource_tables.h"

@@ -13,7 +13,7 @@
 #include "app/engine_init.h"
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
-#include "render/limb_drawer.h"
+#include "render/draw_inputs.h"
 #include "render/terrain_drawer.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"

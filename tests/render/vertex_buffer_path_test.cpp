@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/core_globals.h"
-#include "render/frame.h"
+#include "render/draw_inputs.h"
 #include "render/limb_drawer.h"
 #include "render/shadows.h"
 #include "render/vertex_buffer_path.h"

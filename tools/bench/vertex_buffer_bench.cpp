@@ -26,6 +26,7 @@
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "core/polygon_pool.h"
+#include "render/draw_inputs.h"
 #include "render/frame.h"
 #include "render/limb_drawer.h"
 #include "render/limb_steps.h"

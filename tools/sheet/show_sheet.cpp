@@ -13,10 +13,12 @@
 //   --frames       also write every kept frame at full size
 //   --hashes       also write a digest of every frame shown (not only the
 //                  kept ones), to compare two builds' pictures bit for bit
+//   --measure      also write, per kept frame, the share of near-white and
+//                  near-black pixels and how bright the picture's edges are
 // Writes OUTDIR/show-WxH.png (and OUTDIR/WxH-MSSd.png with --frames; M minutes,
 // SS seconds, d tenths; with --hashes OUTDIR/hashes-WxH.txt, one line per
-// frame: show time, segment, FNV-1a digest of its pixels), making OUTDIR when
-// it is missing.
+// frame: show time, segment, FNV-1a digest of its pixels; with --measure
+// OUTDIR/measure-WxH.txt), making OUTDIR when it is missing.
 #include <GL/glew.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +49,7 @@ struct Options {
     int shrink = 4;
     bool frames = false;
     bool hashes = false;
+    bool measure = false;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -57,6 +60,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.frames = true;
         } else if (a == "--hashes") {
             o.hashes = true;
+        } else if (a == "--measure") {
+            o.measure = true;
         } else if (a == "--size" && v) {
             if (std::sscanf(v, "%dx%d", &o.w, &o.h) != 2) return false;
             ++i;
@@ -126,6 +131,42 @@ std::string showClock(double t) {
     std::snprintf(s, sizeof s, "%d:%02d.%d", tenths / 600, tenths / 10 % 60, tenths % 10);
     return s;
 }
+
+// ---- measures of a whole frame ---------------------------------------------------------
+// Near white: every channel above 94 % (240 of 255); near black: every channel
+// below 6 % (15 of 255). Edges: the mean brightness of the outer three rows or
+// columns on each side over that of the three just inside them (1.0 = as bright).
+struct Measures {
+    double white = 0, black = 0, top = 0, bottom = 0, left = 0, right = 0;
+};
+
+Measures measure(const std::vector<uint8_t>& rgb, int w, int h) {
+    Measures m;
+    size_t white = 0, black = 0;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
+        const uint8_t r = rgb[i], g = rgb[i + 1], b = rgb[i + 2];
+        if (r >= 240 && g >= 240 && b >= 240) ++white;
+        if (r <= 15 && g <= 15 && b <= 15) ++black;
+    }
+    const double n = static_cast<double>(w) * h;
+    m.white = white / n;
+    m.black = black / n;
+    auto band = [&](int x0, int y0, int bw, int bh) {
+        double sum = 0;
+        for (int y = y0; y < y0 + bh; ++y)
+            for (int x = x0; x < x0 + bw; ++x)
+                for (int c = 0; c < 3; ++c) sum += rgb[(static_cast<size_t>(y) * w + x) * 3 + c];
+        return sum / (3.0 * bw * bh);
+    };
+    auto ratio = [](double edge, double inside) { return inside > 1.0 ? edge / inside : 1.0; };
+    m.top = ratio(band(0, 0, w, 3), band(0, 3, w, 3));
+    m.bottom = ratio(band(0, h - 3, w, 3), band(0, h - 6, w, 3));
+    m.left = ratio(band(0, 0, 3, h), band(3, 0, 3, h));
+    m.right = ratio(band(w - 3, 0, 3, h), band(w - 6, 0, 3, h));
+    return m;
+}
+
+FILE* measureFile = nullptr;
 
 // ---- the run --------------------------------------------------------------------------
 struct Kept {
@@ -209,6 +250,12 @@ void frameStep(const char* step) {
     while (nextMark <= t) nextMark += opt.every;
     if (full.empty()) grab(full);
     kept.push_back({t, seg, shrunk(full)});
+    if (measureFile) {
+        const Measures m = measure(full, felbontasx, felbontasy);
+        std::fprintf(measureFile, "%s #%d  white %5.2f %%  black %5.2f %%  edges top %.2f bottom %.2f left %.2f right %.2f\n",
+                     showClock(t).c_str(), seg, m.white * 100, m.black * 100, m.top, m.bottom, m.left, m.right);
+        std::fflush(measureFile);
+    }
     if (opt.frames) {
         const int tenths = static_cast<int>(std::floor(t * 10.0 + 0.5));
         char name[64];
@@ -229,6 +276,10 @@ int playAt(int w, int h) {
         std::fprintf(stderr, "show_sheet: the window is %dx%d, not %dx%d (is the X screen large enough?)\n",
                      felbontasx, felbontasy, w, h);
         return 1;
+    }
+    if (opt.measure) {
+        measureFile = std::fopen((opt.out + "/measure-" + sizeName() + ".txt").c_str(), "w");
+        if (!measureFile) std::fprintf(stderr, "show_sheet: cannot write the measures in %s\n", opt.out.c_str());
     }
     BrvoLoadEngine();
     engineSzovegStubInicializal();
@@ -262,7 +313,7 @@ int playAt(int w, int h) {
 int main(int argc, char** argv) {
     if (!parse(argc, argv, opt)) {
         std::fprintf(stderr,
-                     "usage: %s OUTDIR [--size WxH] [--every s] [--from s] [--to s] [--step s] [--shrink n] [--frames] [--hashes]\n",
+                     "usage: %s OUTDIR [--size WxH] [--every s] [--from s] [--to s] [--step s] [--shrink n] [--frames] [--hashes] [--measure]\n",
                      argv[0]);
         return 2;
     }

@@ -248,7 +248,10 @@ void BrvoMindentRenderel() {
 
     const vxStackDepths depths = stackDepths();
     step("AtfedesekMegjelenit");
-    AtfedesekMegjelenit();
+    if (TexturabaRenderelj != 0)
+        vx_overlaysAdvance();
+    else
+        AtfedesekMegjelenit();
     step("EgyeniSzovegekFeldolgoz");
     EgyeniSzovegekFeldolgoz();
     step("state reset");

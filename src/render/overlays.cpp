@@ -181,7 +181,9 @@ float AtfedesMereteY(unsigned n) { return valid(n) ? AtfedesekInf[n][H] : 0.0f; 
 float AtfedesSzelessegeX(unsigned n) { return AtfedesMereteX(n); }
 float AtfedesSzelessegeY(unsigned n) { return AtfedesMereteY(n); }
 
-void AtfedesekMegjelenit() {
+// The overlay pass; with `draw` false every overlay moves and fades and the
+// GL state ends as after drawing, but no rectangle is sent.
+static void overlayPass(bool draw) {
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE);
     glEnable(GL_BLEND);
@@ -207,7 +209,10 @@ void AtfedesekMegjelenit() {
         const float* o = AtfedesekInf[n];
         glColor4f(o[R], o[G], o[B], o[A]);
         applyBlendMode(AtfedesekAttetszoseg[n]);
-        drawQuadTwice(o[X], o[Y], o[W], o[H], coveredByOnePass(AtfedesekAttetszoseg[n], o[A], name != 0));
+        if (draw)
+            drawQuadTwice(o[X], o[Y], o[W], o[H], coveredByOnePass(AtfedesekAttetszoseg[n], o[A], name != 0));
+        else
+            glTexCoord2f(1.0f, 1.0f);  // the current coordinate a rectangle leaves
         if (name == 0) glEnable(GL_TEXTURE_2D);
     }
 
@@ -215,3 +220,7 @@ void AtfedesekMegjelenit() {
     glDisable(GL_TEXTURE_2D);
     glDepthFunc(GL_LESS);
 }
+
+void AtfedesekMegjelenit() { overlayPass(true); }
+
+void vx_overlaysAdvance() { overlayPass(false); }

@@ -37,6 +37,10 @@ float AtfedesSzelessegeY(unsigned n);
 // The per-frame overlay pass. Leaves the 2-D projection and model-view
 // pushed and loaded for the text pass; the frame function pops them.
 void AtfedesekMegjelenit();
+// The overlay pass of a frame that is never seen (rendered into a texture,
+// which was copied before the overlays; the next frame clears the window):
+// the overlays move and fade as in AtfedesekMegjelenit, nothing is drawn.
+void vx_overlaysAdvance();
 
 // ---- the overlay table ----------------------------------------------------------------
 constexpr int MAX_ATFEDES = 1024;

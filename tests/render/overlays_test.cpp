@@ -138,6 +138,39 @@ TEST_F(Overlays, AFrameRateThatIsNotAPositiveNumberMakesNoStep) {
     }
 }
 
+// The pass of a frame that is never shown moves and fades exactly as the
+// drawn pass does, and leaves the window alone.
+TEST_F(Overlays, AnUnseenFrameMovesAndFadesWithoutDrawing) {
+    const GLuint tex = greyTexture(200);
+    overlay(3, 0, 0, 0.5f, 0.5f, tex, 1, 1, 1, 1, 0);
+    overlay(4, 0, 0, 0.5f, 0.5f, tex, 1, 1, 1, 1, 0);
+    AtfedesIdeMozgat(3, 0.5f, 0.5f, 1.0f, 0.3f, -1, -1);
+    AtfedesIdeMozgat(4, 0.5f, 0.5f, 1.0f, 0.3f, -1, -1);
+    clearTo(0.0f);
+    for (int i = 0; i < 7; ++i) {
+        AtfedesekInfS[4][0] = 0;  // 4 hidden while 3 takes the unseen pass
+        vx_overlaysAdvance();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        AtfedesekInfS[4][0] = 1;
+        AtfedesekInfS[3][0] = 0;  // and the other way round
+        overlayPass();
+        AtfedesekInfS[3][0] = 1;
+    }
+    EXPECT_EQ(AtfedesHelyeX(3), AtfedesHelyeX(4));
+    EXPECT_EQ(AtfedesekInf[3][R], AtfedesekInf[4][R]);
+    EXPECT_GT(AtfedesHelyeX(3), 0.0f);
+    clearTo(0.0f);
+    vx_overlaysAdvance();
+    EXPECT_EQ(pixelAt(0.3f, 0.3f), (std::vector<uint8_t>{0, 0, 0})) << "nothing drawn";
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
 TEST_F(Overlays, MinusOneKeepsAColourTarget) {
     overlay(3, 0, 0, 0.1f, 0.1f, greyTexture(200), 0.1f, 0.2f, 0.3f, 1, 0);
     AtfedesIdeMozgat(3, 0.4f, 0.6f, 2.0f, -1.0f, 0.5f, -1.0f);

@@ -73,9 +73,9 @@ void FenyIttEloallit(float x, float y, float z) {
         if (jatekkornyezettipus == 1) {
             if (heroOk) {
                 const float* root = ModellekLimbTulajdonsagai[fohosszam][0];
-                pos[0] = root[0];
-                pos[1] = root[1];
-                pos[2] = root[2];
+                pos[0] = root[VX_ROOT_X];
+                pos[1] = root[VX_ROOT_Y];
+                pos[2] = root[VX_ROOT_NEG_Z];
             }
         } else {
             pos[0] = -static_cast<float>(kamerax);
@@ -111,8 +111,8 @@ void FenyIttEloallit(float x, float y, float z) {
         ArnyekoloFenyHelyeZ = static_cast<float>(kameraz);
     } else if (jatekkornyezettipus == 2 && heroOk) {
         const float* root = ModellekLimbTulajdonsagai[fohosszam][0];
-        ArnyekoloFenyHelyeX = root[0] - 1.2f;
+        ArnyekoloFenyHelyeX = root[VX_ROOT_X] - 1.2f;
         ArnyekoloFenyHelyeY = 0.0f;
-        ArnyekoloFenyHelyeZ = -root[2];
+        ArnyekoloFenyHelyeZ = -root[VX_ROOT_NEG_Z];
     }
 }

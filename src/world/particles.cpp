@@ -197,7 +197,7 @@ void ReszecskeSokszogCiklus() {
         const int l = static_cast<int16_t>(g[2]);
         const int offset = static_cast<int16_t>(g[3]);
         if (m < 0 || m >= MAX_MODELL || l < 0 || l >= MAX_LIMB || offset < 0) continue;
-        const uint64_t first = ModellekLimbTulajdonsagaiO[m][l][3];
+        const uint64_t first = ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_FIRST_POLY];
         if (first >= MAX_SOKSZOGEK || static_cast<uint64_t>(offset) >= MAX_SOKSZOGEK - first) continue;
         const uint64_t p = first + static_cast<uint64_t>(offset);
         if (!Modellek[p]) continue;
@@ -205,8 +205,9 @@ void ReszecskeSokszogCiklus() {
         float x = v[5], y = v[6], z = v[7];
         const float* root = ModellekLimbTulajdonsagai[m][0];
         const bool arc = IveltForgatas[m] || (fohoseppenuszik && static_cast<uint32_t>(m) == fohosuszasmodell);
-        PontElforgat3D(x, y, z, root[3], root[4], root[5], arc ? 2 : 0);
-        ReszecskeElhelyez(static_cast<uint32_t>(e), root[0] + x, root[1] + y, z - root[2]);
+        PontElforgat3D(x, y, z, root[VX_ROOT_PITCH], root[VX_ROOT_YAW], root[VX_ROOT_ROLL], arc ? 2 : 0);
+        ReszecskeElhelyez(static_cast<uint32_t>(e), root[VX_ROOT_X] + x, root[VX_ROOT_Y] + y,
+                          z - root[VX_ROOT_NEG_Z]);
     }
 }
 

@@ -1,7 +1,7 @@
-// Draw settings around the limb drawer: the culling reset that both drawing
-// paths run before and after their triangles, the 2-D projection, the shadow
-// polygon offset, PN-triangle tessellation and the stand-ins used when the
-// card has no multitexturing.
+// Draw settings around the limb drawer: texture names, the culling reset that
+// both drawing paths run before and after their triangles, their outline rule
+// and line state, the 2-D projection, the shadow polygon offset, PN-triangle
+// tessellation and the stand-ins used when the card has no multitexturing.
 #include "render/draw_settings.h"
 
 #include "platform_gl.h"
@@ -42,6 +42,19 @@ void vx_pop2D() {
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
+}
+
+bool vx_outlineDue() {
+    return (VanCellShading && KorvonalKirajzolOpt && KorvonalKirajzolhat && MostCellShadingLehet == 1) ||
+           (KorvonalMindenkeppenKirajzol == 1 && VanCellShading && KorvonalKirajzolOpt);
+}
+
+void vx_outlineLineState() {
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glLineWidth(KorvonalSzelessege);
+    glCullFace(GL_BACK);
+    glDepthFunc(GL_LEQUAL);
+    glColor4f(KorvonalSzine[0], KorvonalSzine[1], KorvonalSzine[2], 1.0f);
 }
 
 // The two drawing paths cull opposite faces while a shadow map is taken.

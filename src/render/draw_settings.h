@@ -1,5 +1,6 @@
-// Draw settings around the limb drawer: GL names of texture slots, the culling
-// reset every draw uses, the 2-D projection of the overlay and text passes, the shadow polygon offset,
+// Draw settings around the limb drawer: GL names of texture slots, the
+// culling reset every draw uses, the outline rule of both drawing paths, the
+// 2-D projection of the overlay and text passes, the shadow polygon offset,
 // curved-triangle tessellation, single-texture stand-ins for the multitexture
 // calls and small matrix helpers. (Per-model setters: resources/model_settings.h.)
 #pragma once
@@ -25,6 +26,13 @@ void PolygonkezelesiTechnikaEllenoriz(uint32_t m);
 void vx_push2D();
 // Pops what vx_push2D pushed; the model-view stack is current.
 void vx_pop2D();
+// The outline pass is due: cel shading on and the model within outline
+// distance, with the outline allowed for a cel-shaded draw or forced for the
+// model. Both drawing paths ask this.
+bool vx_outlineDue();
+// Line state of the outline pass: both faces as lines of the model's outline
+// width, back faces culled, depth less-or-equal, in the outline colour.
+void vx_outlineLineState();
 // While a shadow map is taken: culling on with cullFace (GL_FRONT or
 // GL_BACK) and the shadow polygon offset (the self-shadowing one when set);
 // otherwise the offset is zero.

@@ -179,16 +179,8 @@ void vx_drawImmediate(uint32_t first, uint32_t last, const float M[16]) {
     glDisable(GL_TEXTURE_1D);
 
     // Outline pass: the same triangles as black lines, back faces culled.
-    const bool outline =
-        !plan.tests.empty() &&
-        ((VanCellShading && KorvonalKirajzolOpt && KorvonalKirajzolhat && MostCellShadingLehet == 1) ||
-         (KorvonalMindenkeppenKirajzol == 1 && VanCellShading && KorvonalKirajzolOpt));
-    if (outline) {
-        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-        glLineWidth(KorvonalSzelessege);
-        glCullFace(GL_BACK);
-        glDepthFunc(GL_LEQUAL);
-        glColor4f(KorvonalSzine[0], KorvonalSzine[1], KorvonalSzine[2], 1.0f);
+    if (!plan.tests.empty() && vx_outlineDue()) {
+        vx_outlineLineState();
         glBegin(GL_TRIANGLES);
         for (const vxTriangleRun& run : plan.outline)
             for (uint64_t i = run.first; i <= run.last; ++i) {

@@ -52,10 +52,23 @@ void applyBlendMode(uint8_t mode) {
     }
 }
 
-// The rectangle, top edge at texture row 1; sent twice, so its blend applies twice.
-void drawQuadTwice(float x, float y, float w, float h) {
+// True when the second application of an overlay's blend cannot change what
+// the first left: blending off (mode 1), or mode 2 at alpha 1 over a picture
+// without alpha, where each application replaces the pixels under it.
+bool coveredByOnePass(uint8_t mode, float alpha, bool textured) {
+    if (mode == 1) return true;
+    if (mode != 2 || alpha != 1.0f) return false;
+    if (!textured) return true;
+    GLint alphaBits = 1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &alphaBits);
+    return alphaBits == 0;
+}
+
+// The rectangle, top edge at texture row 1; sent twice, so its blend applies
+// twice (once when the second time would leave the same pixels).
+void drawQuadTwice(float x, float y, float w, float h, bool once) {
     glBegin(GL_QUADS);
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < (once ? 1 : 2); ++pass) {
         glTexCoord2f(0.0f, 1.0f);
         glVertex2f(x, y);
         glTexCoord2f(0.0f, 0.0f);
@@ -194,7 +207,7 @@ void AtfedesekMegjelenit() {
         const float* o = AtfedesekInf[n];
         glColor4f(o[R], o[G], o[B], o[A]);
         applyBlendMode(AtfedesekAttetszoseg[n]);
-        drawQuadTwice(o[X], o[Y], o[W], o[H]);
+        drawQuadTwice(o[X], o[Y], o[W], o[H], coveredByOnePass(AtfedesekAttetszoseg[n], o[A], name != 0));
         if (name == 0) glEnable(GL_TEXTURE_2D);
     }
 

@@ -129,9 +129,29 @@ void copyWhole(GLuint name, GLint size, GLenum format) {
     if (st) st->used = size;
 }
 
-// The lower-left pixels into texture `name` at (0, 0), at most size x size
-// and at most the texture's own size. Returns the edge copied.
-GLint copyInto(GLuint name, GLint size) {
+// Target `to` as copyWhole(to, size, GL_RGBA) would make it right after
+// copyWhole(from, size, GL_RGBA): texel for texel from `from`, without a
+// second pass over the window. Both are only ever written by copies of the
+// same window, so they agree also where a copy does not reach. False when the
+// driver cannot copy between textures.
+bool copyFromTarget(GLuint to, GLuint from, GLint size) {
+    if (!glCopyImageSubData || !to || !from || size <= 0) return false;
+    const Store* src = findStore(from);
+    if (!src || src->size != size || src->format != GL_RGBA) return false;
+    Store* st = findStore(to);
+    if (!st || st->size != size || st->format != GL_RGBA) {
+        glBindTexture(GL_TEXTURE_2D, to);
+        allocateZeroed(size, GL_RGBA);
+        st = remember(to, size, GL_RGBA);
+    }
+    glCopyImageSubData(from, GL_TEXTURE_2D, 0, 0, 0, 0, to, GL_TEXTURE_2D, 0, 0, 0, 0, size, size, 1);
+    if (st) st->used = size;
+    return true;
+}
+
+// Edge of the lower-left square that copyInto(name, size) copies: at most
+// size and at most the texture's own size (binds the texture).
+GLint copyEdge(GLuint name, GLint size) {
     if (!name) return 0;
     glBindTexture(GL_TEXTURE_2D, name);
     GLint w = 0, h = 0;
@@ -141,7 +161,13 @@ GLint copyInto(GLuint name, GLint size) {
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
     }
-    const GLint n = std::min({size, w, h});
+    return std::max<GLint>(0, std::min({size, w, h}));
+}
+
+// The lower-left pixels into texture `name` at (0, 0), at most size x size
+// and at most the texture's own size. Returns the edge copied.
+GLint copyInto(GLuint name, GLint size) {
+    const GLint n = copyEdge(name, size);
     if (n <= 0) return 0;
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, n, n);
     return n;
@@ -183,11 +209,16 @@ void makeTargets() {
     targetsMade = true;
     const GLint R = RENDERELESPRECIZITAS;
     const GLint P = pbuffer_arnyek_felbontasa;
-    for (int i = 0; i <= 4; ++i) EmulaltTextura[i] = makeTarget(kRingSize, GL_RGBA, GL_LINEAR, false);
-    EmulaltTextura[7] = makeTarget(R, GL_RGBA, GL_LINEAR, false);
-    EmulaltTextura[8] = makeTarget(R, GL_RGBA, GL_LINEAR, false);
-    EmulaltTextura[9] = makeTarget(P, GL_RGBA, GL_LINEAR, false);
-    EmulaltTextura[10] = makeTarget(P, GL_RGBA, GL_LINEAR, false);
+    // The frame copies and the ring are clamped at their edges: the passes
+    // that draw them sample a little past the picture's left and bottom
+    // edges, and a repeating texture would blend in the opposite edge there
+    // (at R 1024 on a 768-line screen: rows above the window, never copied,
+    // and the black right of the square), darkening the picture's borders.
+    for (int i = 0; i <= 4; ++i) EmulaltTextura[i] = makeTarget(kRingSize, GL_RGBA, GL_LINEAR, true);
+    EmulaltTextura[7] = makeTarget(R, GL_RGBA, GL_LINEAR, true);
+    EmulaltTextura[8] = makeTarget(R, GL_RGBA, GL_LINEAR, true);
+    // Targets 9 and 10 (P x P) are made when the off-screen buffer first
+    // takes them (vx_offscreenSizesIn).
     texture[1] = EmulaltTextura[7];
     texture[3] = EmulaltTextura[8];
     // Names that let a model or script ask for the screen copies (ISO-8859-2).
@@ -366,6 +397,10 @@ void glowCapture() {
     const int32_t R = RENDERELESPRECIZITAS;
     const int32_t k = hdrprecizitas;
     const vxFrameQuad q = currentQuad();
+    // Only the k x k corner is kept, and the composite covers the whole
+    // window after it: the clear needs to reach no further.
+    glScissor(0, 0, k, k);
+    glEnable(GL_SCISSOR_TEST);
     felkeszit();
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
@@ -373,28 +408,50 @@ void glowCapture() {
     bindLinear(EmulaltTextura[7]);
     glColor4f(hdrszinr * renderelessziner, hdrszing * renderelesszineg, hdrszinb * renderelesszineb, 1.0f);
     float y0 = 0.0f, x1 = 0.0f;
-    if (!vx_glowCaptureRect(R, q.s, felbontasx, felbontasy, k, y0, x1)) return;
-    texturedQuad(0.0f, x1, y0, static_cast<float>(R));
-    captureRing(ringIndex(sorostextura), k, specialisszinesHDR == 1 ? GL_RGB : GL_INTENSITY);
+    if (vx_glowCaptureRect(R, q.s, felbontasx, felbontasy, k, y0, x1)) {
+        texturedQuad(0.0f, x1, y0, static_cast<float>(R));
+        captureRing(ringIndex(sorostextura), k, specialisszinesHDR == 1 ? GL_RGB : GL_INTENSITY);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // The frame copy over the whole window, once exactly and once enlarged, both
-// added to the cleared screen and tinted.
+// added to the cleared screen and tinted (the first quad replaces instead of
+// adding where that gives the same pixels).
 void composite() {
     const vxFrameQuad q = currentQuad();
+    // The exact quad covers the whole window (w >= 640, h >= 480). Over a
+    // window cleared to black it adds source x alpha to zero; drawn with a
+    // zero destination factor it leaves the same pixels whatever the window
+    // held, so the colour clear is left out (the depth clear stays).
+    GLfloat clearColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    const bool covers = !specialisnemxyminoseglehet && clearColour[0] == 0.0f && clearColour[1] == 0.0f &&
+                        clearColour[2] == 0.0f && clearColour[3] == 0.0f;
+    // A frame rendered into a texture is seen only through the square that
+    // post step 19 copies; nothing is drawn outside it.
+    if (TexturabaRenderelj != 0) {
+        const GLint n = copyEdge(texture[TexturabaRenderelj], RENDERELESPRECIZITAS);
+        glScissor(0, 0, n, n);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    if (covers) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     felkeszit();
+    if (covers) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glBlendFunc(GL_SRC_ALPHA, covers ? GL_ZERO : GL_ONE);
     flatView(640.0, 480.0);
     bindLinear(EmulaltTextura[7]);
     glColor4f(renderelessziner, renderelesszineg, renderelesszineb, 1.0f);
     const float w = static_cast<float>(q.w), h = static_cast<float>(q.h);
     texturedQuad(0.0f, w, 480.0f - h, 480.0f);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     const float G = static_cast<float>(1.5 * forenderszethuzas);
     const float E = static_cast<float>(forendereltolas);
     texturedQuad(-E - G, w - E + G, 480.0f + E - h - G, 480.0f + E + G);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -537,9 +594,11 @@ void vx_postProcessFrame() {
     if (LehetHDR == 255) return;
     makeTargets();
     if (LehetHDR >= 1 && LehetHDR <= 127) glowRing();
-    if (ARNYEKSZAMITAS_VAGY_DOF_MIATT_MASIK_TEXTURA_KELL)
-        copyWhole(EmulaltTextura[8], RENDERELESPRECIZITAS, GL_RGBA);
+    // Both frame copies hold the same pixels: the second comes from the first.
     copyWhole(EmulaltTextura[7], RENDERELESPRECIZITAS, GL_RGBA);
+    if (ARNYEKSZAMITAS_VAGY_DOF_MIATT_MASIK_TEXTURA_KELL &&
+        !copyFromTarget(EmulaltTextura[8], EmulaltTextura[7], RENDERELESPRECIZITAS))
+        copyWhole(EmulaltTextura[8], RENDERELESPRECIZITAS, GL_RGBA);
     if (LehetHDR == 1) glowCapture();
     composite();
 }
@@ -572,6 +631,10 @@ void brvoUtoFeldolgozas(float r, float g, float b, float speed, float glowR, flo
 void LeallitPBuffer() {}
 
 void vx_offscreenSizesIn() {
+    // Made here, not at load: 33.5 MB at P 2048 that nothing else uses.
+    for (int i : {9, 10})
+        if (!EmulaltTextura[i])
+            EmulaltTextura[i] = makeTarget(pbuffer_arnyek_felbontasa, GL_RGBA, GL_LINEAR, true);
     tmpRENDERELESPRECIZITAS = RENDERELESPRECIZITAS;
     tmpfelbontasx = felbontasx;
     tmpfelbontasy = felbontasy;

@@ -131,10 +131,7 @@ void BrvoRenderVpuff(uint32_t m, uint32_t l) {
 
     // Outline pass: the whole limb as black lines. A model's own program
     // would colour the lines, so it is switched off first.
-    const bool outline =
-        (VanCellShading && KorvonalKirajzolOpt && KorvonalKirajzolhat && MostCellShadingLehet == 1) ||
-        (KorvonalMindenkeppenKirajzol == 1 && VanCellShading && KorvonalKirajzolOpt);
-    if (outline) {
+    if (vx_outlineDue()) {
         if (shader > 0) ShaderLekapcsol();
         glEnable(GL_CULL_FACE);
         unit(GL_TEXTURE1_ARB);
@@ -143,11 +140,7 @@ void BrvoRenderVpuff(uint32_t m, uint32_t l) {
         unit(GL_TEXTURE0_ARB);
         glDisable(GL_TEXTURE_1D);
         glDisable(GL_TEXTURE_2D);
-        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-        glLineWidth(KorvonalSzelessege);
-        glCullFace(GL_BACK);
-        glDepthFunc(GL_LEQUAL);
-        glColor4f(KorvonalSzine[0], KorvonalSzine[1], KorvonalSzine[2], 1.0f);
+        vx_outlineLineState();
         verticesFrom(rec.w[0]);
         texCoordsFrom(rec.w[1], 2);
         glDrawArrays(GL_TRIANGLES, 0, count);

@@ -122,35 +122,66 @@ void vx_pipBegin(ShowState& s) {
 
 void vx_pipEnd(const ShowState& s) { LehetHDR = s.pip.savedGlow; }
 
+namespace {
+
+// Width of the target. The inset shows the target whole; on a screen exactly
+// 768 lines high it lies at x -0.7 .. 0.58, so a target of the copy's width
+// would end the inner picture at 0.58, 82 pixels right of the middle, where
+// the frame picture divides the two pictures, over the main one. A target
+// 16/15 of the copy wide ends the copied columns at (0.5 + 0.7) / 1.28 =
+// 15/16 of its width, on the divider; the columns beyond stay transparent, so
+// the main picture fills its pane. That needs textures of any width (GL 2.0)
+// and a window without alpha bits, whose copy is opaque; otherwise, and on
+// other screens (inset -0.5 .. 0.5), the target is as wide as the copy.
+int pipTargetWidth(int edge) {
+    if (felbontasy != 768 || felbontasx < edge) return edge;
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    if (!version || std::atoi(version) < 2 || alphaBits != 0) return edge;
+    return edge * 16 / 15;
+}
+
+}  // namespace
+
 // The frame only replaces level 0 of the target, so the texture is filtered
 // from level 0 alone. The inner pass copies the lower-left R x R pixels into
-// it, and the inset shows the target whole, so the target is R x R: a file of
-// another size (1024b.tga is made for 1024 targets; below 768 lines R is 512)
-// would leave most of the inset showing its own black picture. A file that
-// did not load leaves the slot without a texture, and the slot gets one.
+// it, and the inset shows the target whole, so the target is R lines high
+// and as wide as pipTargetWidth says: a file of another size (1024b.tga is
+// made for 1024 targets; below 768 lines R is 512) would leave most of the
+// inset showing its own black picture. A file that did not load leaves the
+// slot without a texture, and the slot gets one.
 uint32_t vx_pipTarget(ShowState& s) {
     if (s.pip.targetSlot != 0) return s.pip.targetSlot;
     const uint32_t slot = ModellTexturaFelcachel("1024b.tga");
     if (slot == 0 || slot >= static_cast<uint32_t>(MAX_TEXTURA)) return 0;
     const int edge = RENDERELESPRECIZITAS > 0 ? RENDERELESPRECIZITAS : kRenderTargetEdge;
+    const int wide = pipTargetWidth(edge);
     GLint width = 0, height = 0;
     if (texture[slot] != 0) {
         glBindTexture(GL_TEXTURE_2D, texture[slot]);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
     }
-    if (texture[slot] == 0 || width != edge || height != edge) {
+    if (texture[slot] == 0 || width != wide || height != edge) {
         if (texture[slot] == 0) {
             GLuint name = 0;
             glGenTextures(1, &name);
             texture[slot] = name;
         }
-        const std::vector<unsigned char> black(static_cast<size_t>(edge) * edge * 3, 0);
+        // Black; transparent where no copy reaches when the target is wider.
+        const GLenum format = wide != edge ? GL_RGBA : GL_RGB;
+        const size_t bytes = static_cast<size_t>(wide) * edge * (wide != edge ? 4 : 3);
+        const std::vector<unsigned char> black(bytes, 0);
         glBindTexture(GL_TEXTURE_2D, texture[slot]);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, edge, edge, 0, GL_RGB, GL_UNSIGNED_BYTE, black.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, format, wide, edge, 0, format, GL_UNSIGNED_BYTE, black.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // The inset's edge samples its own edge, not the opposite one.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
     s.pip.targetSlot = slot;
     return slot;

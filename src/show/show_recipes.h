@@ -64,7 +64,8 @@ void vx_pipFrame(ShowState& s, const vxShot& inner, vxPipPass innerPass, const v
 void vx_pipEnd(const ShowState& s);
 // Texture slot the inner shot is rendered into: the slot of "1024b.tga",
 // holding an R x R texture (an empty one of that size when the file did not
-// load or has another size).
+// load or has another size); on a screen 768 lines high, R lines by 16/15 R,
+// so that the inset's picture ends at the screen's middle.
 uint32_t vx_pipTarget(ShowState& s);
 
 // Greeting logo cycle: the six logos created black in a row (overlays 50..55).

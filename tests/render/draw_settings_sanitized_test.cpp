@@ -223,6 +223,36 @@ TEST(DrawSettings, SingleTextureStandInsSendColoursAndCoordinates) {
     EXPECT_EQ(tc[1], 0.125f);
 }
 
+TEST(DrawSettings, OutlineIsDueForCelShadedDrawsWithinDistanceOrWhenForced) {
+    struct {
+        const char* name;
+        uint8_t celOn, near, allowed, celDraw, forced;
+        bool due;
+    } cases[] = {
+        {"cel-shaded draw within distance", 1, 1, 1, 1, 0, true},
+        {"beyond outline distance", 1, 0, 1, 1, 0, false},
+        {"beyond distance, forced", 1, 0, 1, 1, 1, false},
+        {"outline mode without outline", 1, 1, 0, 1, 0, false},
+        {"draw not cel-shaded", 1, 1, 1, 0, 0, false},
+        {"two layers, forced", 1, 1, 0, 0, 1, true},
+        {"no cel shading on the card", 0, 1, 1, 1, 0, false},
+        {"no cel shading on the card, forced", 0, 1, 1, 1, 1, false},
+    };
+    uint8_t* const inputs[] = {&VanCellShading, &KorvonalKirajzolOpt, &KorvonalKirajzolhat,
+                               &MostCellShadingLehet, &KorvonalMindenkeppenKirajzol};
+    uint8_t saved[5];
+    for (int i = 0; i < 5; ++i) saved[i] = *inputs[i];
+    for (const auto& c : cases) {
+        VanCellShading = c.celOn;
+        KorvonalKirajzolOpt = c.near;
+        KorvonalKirajzolhat = c.allowed;
+        MostCellShadingLehet = c.celDraw;
+        KorvonalMindenkeppenKirajzol = c.forced;
+        EXPECT_EQ(vx_outlineDue(), c.due) << c.name;
+    }
+    for (int i = 0; i < 5; ++i) *inputs[i] = saved[i];
+}
+
 TEST(DrawSettings, TransposeSwapsRowsAndColumns) {
     float m[16], original[16];
     for (int i = 0; i < 16; ++i) m[i] = original[i] = static_cast<float>(i * i + 1);

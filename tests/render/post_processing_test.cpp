@@ -264,9 +264,23 @@ TEST_F(Post, TargetsAreMadeOnceOnDemandAndStartBlack) {
     LehetHDR = 1;
     hwShadow = 1;
     EmulaltTexturaElokeszit();
-    for (int i : {0, 1, 2, 3, 4, 7, 8, 9, 10}) EXPECT_NE(EmulaltTextura[i], 0u) << i;
+    for (int i : {0, 1, 2, 3, 4, 7, 8}) EXPECT_NE(EmulaltTextura[i], 0u) << i;
     EXPECT_EQ(EmulaltTextura[5], 0u);
     EXPECT_EQ(EmulaltTextura[6], 0u);
+    // The off-screen buffer's targets only when it first takes their place.
+    EXPECT_EQ(EmulaltTextura[9], 0u);
+    EXPECT_EQ(EmulaltTextura[10], 0u);
+    const GLuint seven = EmulaltTextura[7], eight = EmulaltTextura[8];
+    vx_offscreenSizesIn();
+    const GLuint nine = EmulaltTextura[7], ten = EmulaltTextura[8];
+    vx_offscreenSizesOut();
+    EXPECT_EQ(EmulaltTextura[7], seven);
+    EXPECT_EQ(EmulaltTextura[8], eight);
+    EXPECT_NE(nine, 0u);
+    EXPECT_NE(ten, 0u);
+    EXPECT_EQ(EmulaltTextura[9], nine);
+    EXPECT_EQ(EmulaltTextura[10], ten);
+    EXPECT_EQ(RENDERELESPRECIZITAS, kR);
     EXPECT_NE(texture[4], 0u);
     EXPECT_NE(texture[5], 0u);
     EXPECT_NE(ArnyekTextura, 0u);

@@ -261,7 +261,13 @@ TEST_F(GeneratedContent, ShowModelsHaveTheSizesOriginsAndFacingTheShowFilms) {
              EXPECT_GT(feet.hi[2], 0.0f);
          })},
         {VX_MODEL_HERO_KNEELING, [&](int m, const ShowModel& s) {
-             EXPECT_NEAR(boundsOf(m).lo[1], 0.0f, 0.05f);
+             // standing on its boots and knee; the robe's hem lies on the ground
+             // around them and may reach a little below the origin
+             const float boots = std::min(boundsOf(m, limbNumber(s.file, "csizma_bal")).lo[1],
+                                          boundsOf(m, limbNumber(s.file, "csizma_jobb")).lo[1]);
+             EXPECT_LT(boots, 0.25f);
+             EXPECT_GE(boots, -0.05f);
+             EXPECT_GT(boundsOf(m).lo[1], -0.5f);
              Box head = boundsOf(m, limbNumber(s.file, "fej"));
              EXPECT_NEAR(head.mid(1), 3.15f, 0.25f) << "head about 3.1 up";
              // the face just in front of the origin: a camera 0.7 in front is near it, not in it
@@ -311,15 +317,17 @@ TEST_F(GeneratedContent, ShowModelsHaveTheSizesOriginsAndFacingTheShowFilms) {
              standing(3.0f, 3.5f)(m, s);
              EXPECT_GT(boundsOf(m, limbNumber(s.file, "fej")).mid(2), 1.5f) << "the head at +z";
          }},
+        // the figures hanging below the lead ship are a little smaller than a
+        // deckhand (about 3.2 to the cap): the sinking shots keep their heads
         {VX_MODEL_DECKHAND_HANGING, [&](int m, const ShowModel& s) {
              EXPECT_NEAR(boundsOf(m).lo[1], 0.0f, 0.05f) << "origin at the feet";
-             EXPECT_NEAR(boundsOf(m, limbNumber(s.file, "sapka")).hi[1], 3.6f, 0.3f);
-             EXPECT_NEAR(boundsOf(m, limbNumber(s.file, "kez_bal")).hi[1], 4.0f, 0.3f) << "arms raised";
+             EXPECT_NEAR(boundsOf(m, limbNumber(s.file, "sapka")).hi[1], 3.2f, 0.2f);
+             EXPECT_NEAR(boundsOf(m, limbNumber(s.file, "kez_bal")).hi[1], 3.6f, 0.2f) << "arms raised";
          }},
         {VX_MODEL_DECKHAND_SPEAR, [&](int m, const ShowModel& s) {
              EXPECT_NEAR(boundsOf(m).lo[1], 0.0f, 0.05f);
-             EXPECT_NEAR(boundsOf(m, limbNumber(s.file, "sapka")).hi[1], 3.6f, 0.3f);
-             EXPECT_NEAR(boundsOf(m, limbNumber(s.file, "kez_bal")).hi[1], 4.0f, 0.3f);
+             EXPECT_NEAR(boundsOf(m, limbNumber(s.file, "sapka")).hi[1], 3.2f, 0.2f);
+             EXPECT_NEAR(boundsOf(m, limbNumber(s.file, "kez_bal")).hi[1], 3.6f, 0.2f);
          }},
         {VX_MODEL_GREETER_SMALL, [&](int m, const ShowModel& s) {
              EXPECT_NEAR(boundsOf(m).lo[1], 0.0f, 0.05f);
@@ -340,15 +348,17 @@ TEST_F(GeneratedContent, ShowModelsHaveTheSizesOriginsAndFacingTheShowFilms) {
          }},
         {VX_MODEL_RIBBON_TWISTED, [&](int m, const ShowModel&) {
              Box b = boundsOf(m);
-             EXPECT_GE(b.lo[1], -1e-4f) << "no vertex below the top end";
-             EXPECT_NEAR(b.hi[1], 50 * 0.15f, 0.75f);
+             // the strip begins 8 units below its origin, so that in its one
+             // shot its end shows under the hand
+             EXPECT_NEAR(b.lo[1], 8 * 0.15f, 0.01f) << "the top end 8 units from the origin";
+             EXPECT_NEAR(b.hi[1], (8 + 50) * 0.15f, 0.75f);
              EXPECT_GE(b.size(0), 5 * 0.15f);
              EXPECT_LE(b.size(0), 8 * 0.15f);
          }},
         {VX_MODEL_RIBBON_WAVING, [&](int m, const ShowModel&) {
              Box b = boundsOf(m);
-             EXPECT_GE(b.lo[1], -1e-4f);
-             EXPECT_NEAR(b.hi[1], 50 * 0.15f, 0.75f);
+             EXPECT_NEAR(b.lo[1], 8 * 0.15f, 0.01f);
+             EXPECT_NEAR(b.hi[1], (8 + 50) * 0.15f, 0.75f);
              EXPECT_GE(b.size(0), 5 * 0.15f);
              EXPECT_LE(b.size(0), 8 * 0.15f);
              EXPECT_GE(ModellekTulajdonsagai[m][1], 20u);

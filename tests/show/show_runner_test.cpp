@@ -393,6 +393,10 @@ TEST_F(Show, PictureInPicturePassesAndTheirGlow) {
 // its picture with 1024 targets, and below 768 lines, where the targets are
 // 512, the slot is given an empty 512 x 512 texture, so that the inset, which
 // shows the target whole, shows the inner picture and not the file's black.
+// On a screen 768 lines high, where the inset lies at x -0.7 .. 0.58, the
+// target is wider than the copy, so that the copied columns end on the
+// screen's middle (the frame picture's divider), and transparent beyond it:
+// the main picture fills the right half.
 TEST_F(Show, PictureInPictureTargetIsAsLargeAsTheCopy) {
     // A 1024 x 1024 target file of one grey.
     std::string tga(18, '\0');
@@ -403,12 +407,19 @@ TEST_F(Show, PictureInPictureTargetIsAsLargeAsTheCopy) {
     tga += std::string(1024 * 1024 * 3, '\x50');
     tree_.write("DATA/tex/1024b.tga", tga);
     struct Case {
-        int32_t R;
-        GLint edge;
+        int32_t R, screenX, screenY;
+        GLint width, height;
         uint8_t grey;
-    } cases[] = {{1024, 1024, 0x50}, {512, 512, 0}};  // in this order: the second replaces the picture
+    } cases[] = {
+        // In this order: each later case replaces the picture.
+        {1024, 1280, 1024, 1024, 1024, 0x50},
+        {512, 800, 600, 512, 512, 0},
+        {1024, 1024, 768, 1092, 1024, 0},
+    };
     for (const Case& c : cases) {
         RENDERELESPRECIZITAS = c.R;
+        felbontasx = c.screenX;
+        felbontasy = c.screenY;
         ShowState s{};
         const uint32_t slot = vx_pipTarget(s);
         ASSERT_NE(slot, 0u);
@@ -418,15 +429,25 @@ TEST_F(Show, PictureInPictureTargetIsAsLargeAsTheCopy) {
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
-        std::vector<uint8_t> px(static_cast<size_t>(w) * h * 3);
+        std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
         glBindTexture(GL_TEXTURE_2D, 0);
-        EXPECT_EQ(w, c.edge) << "R " << c.R;
-        EXPECT_EQ(h, c.edge) << "R " << c.R;
+        EXPECT_EQ(w, c.width) << "R " << c.R << ", " << c.screenY << " lines";
+        EXPECT_EQ(h, c.height) << "R " << c.R << ", " << c.screenY << " lines";
         EXPECT_EQ(minFilter, GL_LINEAR) << "R " << c.R;
         ASSERT_FALSE(px.empty());
-        EXPECT_EQ(px[px.size() / 2], c.grey) << "R " << c.R;
+        const size_t middle = (static_cast<size_t>(h / 2) * w + w / 2) * 4;
+        EXPECT_EQ(px[middle], c.grey) << "R " << c.R;
+        if (w == h) {
+            EXPECT_EQ(px[middle + 3], 255) << "R " << c.R;  // opaque
+            continue;
+        }
+        // The copied R columns end within a pixel of the middle of the screen;
+        // the last column is transparent.
+        const double copyEnd = -0.7 + 1.28 * c.R / w;
+        EXPECT_NEAR(copyEnd * c.screenX, c.screenX / 2.0, 1.0);
+        EXPECT_EQ(px[(static_cast<size_t>(h / 2) * w + w - 1) * 4 + 3], 0);
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

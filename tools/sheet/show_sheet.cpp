@@ -12,8 +12,14 @@
 //   --shrink N     thumbnails are the window shrunk N times (default 4)
 //   --frames       also write every kept frame at full size
 //   --frame-shrink N  ... or shrunk N times (whole blocks averaged)
+//   --hashes       also write a digest of every frame shown (not only the
+//                  kept ones), to compare two builds' pictures bit for bit
+//   --measure      also write, per kept frame, the share of near-white and
+//                  near-black pixels and how bright the picture's edges are
 // Writes OUTDIR/show-WxH.png (and OUTDIR/WxH-MSSd.png with --frames; M minutes,
-// SS seconds, d tenths), making OUTDIR when it is missing.
+// SS seconds, d tenths; with --hashes OUTDIR/hashes-WxH.txt, one line per
+// frame: show time, segment, FNV-1a digest of its pixels; with --measure
+// OUTDIR/measure-WxH.txt), making OUTDIR when it is missing.
 #include <GL/glew.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +50,8 @@ struct Options {
     int shrink = 4;
     bool frames = false;
     int frameShrink = 1;
+    bool hashes = false;
+    bool measure = false;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -52,6 +60,10 @@ bool parse(int argc, char** argv, Options& o) {
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
         if (a == "--frames") {
             o.frames = true;
+        } else if (a == "--hashes") {
+            o.hashes = true;
+        } else if (a == "--measure") {
+            o.measure = true;
         } else if (a == "--size" && v) {
             if (std::sscanf(v, "%dx%d", &o.w, &o.h) != 2) return false;
             ++i;
@@ -125,6 +137,42 @@ std::string showClock(double t) {
     return s;
 }
 
+// ---- measures of a whole frame ---------------------------------------------------------
+// Near white: every channel above 94 % (240 of 255); near black: every channel
+// below 6 % (15 of 255). Edges: the mean brightness of the outer three rows or
+// columns on each side over that of the three just inside them (1.0 = as bright).
+struct Measures {
+    double white = 0, black = 0, top = 0, bottom = 0, left = 0, right = 0;
+};
+
+Measures measure(const std::vector<uint8_t>& rgb, int w, int h) {
+    Measures m;
+    size_t white = 0, black = 0;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
+        const uint8_t r = rgb[i], g = rgb[i + 1], b = rgb[i + 2];
+        if (r >= 240 && g >= 240 && b >= 240) ++white;
+        if (r <= 15 && g <= 15 && b <= 15) ++black;
+    }
+    const double n = static_cast<double>(w) * h;
+    m.white = white / n;
+    m.black = black / n;
+    auto band = [&](int x0, int y0, int bw, int bh) {
+        double sum = 0;
+        for (int y = y0; y < y0 + bh; ++y)
+            for (int x = x0; x < x0 + bw; ++x)
+                for (int c = 0; c < 3; ++c) sum += rgb[(static_cast<size_t>(y) * w + x) * 3 + c];
+        return sum / (3.0 * bw * bh);
+    };
+    auto ratio = [](double edge, double inside) { return inside > 1.0 ? edge / inside : 1.0; };
+    m.top = ratio(band(0, 0, w, 3), band(0, 3, w, 3));
+    m.bottom = ratio(band(0, h - 3, w, 3), band(0, h - 6, w, 3));
+    m.left = ratio(band(0, 0, 3, h), band(3, 0, 3, h));
+    m.right = ratio(band(w - 3, 0, 3, h), band(w - 6, 0, 3, h));
+    return m;
+}
+
+FILE* measureFile = nullptr;
+
 // ---- the run --------------------------------------------------------------------------
 struct Kept {
     double time;
@@ -136,9 +184,9 @@ Options opt;
 std::vector<Kept> kept;
 double nextMark = 0.0;
 
-// The window's back buffer just before the swap, shrunk (whole blocks averaged).
-std::vector<uint8_t> grabShrunk(std::vector<uint8_t>& full) {
-    const int w = felbontasx, h = felbontasy, f = opt.shrink;
+// The window's back buffer just before the swap, top row first.
+void grab(std::vector<uint8_t>& full) {
+    const int w = felbontasx, h = felbontasy;
     full.assign(static_cast<size_t>(w) * h * 3, 0);
     glFinish();
     glReadBuffer(GL_BACK);
@@ -148,8 +196,20 @@ std::vector<uint8_t> grabShrunk(std::vector<uint8_t>& full) {
     const size_t row = static_cast<size_t>(w) * 3;
     for (int r = 0; r < h / 2; ++r)
         std::swap_ranges(&full[r * row], &full[r * row] + row, &full[(h - 1 - r) * row]);
-    return vxtest::cropAndShrink(full, w, 0, 0, w, h, f);
 }
+
+// The grabbed frame shrunk (whole blocks averaged).
+std::vector<uint8_t> shrunk(const std::vector<uint8_t>& full) {
+    return vxtest::cropAndShrink(full, felbontasx, 0, 0, felbontasx, felbontasy, opt.shrink);
+}
+
+uint64_t digest(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 1469598103934665603ull;
+    for (const uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+FILE* hashFile = nullptr;
 
 std::string sizeName() { return std::to_string(felbontasx) + "x" + std::to_string(felbontasy); }
 
@@ -180,14 +240,27 @@ void frameStep(const char* step) {
     if (!s || seg < 1) return;
     const double t = vx_showTime(*s);
     if (t > opt.to) {  // past the last second asked for: the rest is not played
+        if (hashFile) std::fclose(hashFile);
         writeSheet();
         std::fflush(nullptr);
         _exit(0);
     }
+    std::vector<uint8_t> full;
+    if (hashFile && t >= opt.from) {
+        grab(full);
+        std::fprintf(hashFile, "%s #%d %016llx\n", showClock(t).c_str(), seg,
+                     static_cast<unsigned long long>(digest(full)));
+    }
     if (t < nextMark) return;
     while (nextMark <= t) nextMark += opt.every;
-    std::vector<uint8_t> full;
-    kept.push_back({t, seg, grabShrunk(full)});
+    if (full.empty()) grab(full);
+    kept.push_back({t, seg, shrunk(full)});
+    if (measureFile) {
+        const Measures m = measure(full, felbontasx, felbontasy);
+        std::fprintf(measureFile, "%s #%d  white %5.2f %%  black %5.2f %%  edges top %.2f bottom %.2f left %.2f right %.2f\n",
+                     showClock(t).c_str(), seg, m.white * 100, m.black * 100, m.top, m.bottom, m.left, m.right);
+        std::fflush(measureFile);
+    }
     if (opt.frames) {
         const int tenths = static_cast<int>(std::floor(t * 10.0 + 0.5));
         char name[64];
@@ -213,6 +286,10 @@ int playAt(int w, int h) {
                      felbontasx, felbontasy, w, h);
         return 1;
     }
+    if (opt.measure) {
+        measureFile = std::fopen((opt.out + "/measure-" + sizeName() + ".txt").c_str(), "w");
+        if (!measureFile) std::fprintf(stderr, "show_sheet: cannot write the measures in %s\n", opt.out.c_str());
+    }
     BrvoLoadEngine();
     engineSzovegStubInicializal();
     BetoltesSzakasz();
@@ -224,10 +301,17 @@ int playAt(int w, int h) {
             break;
         }
     nextMark = opt.from;
+    if (opt.hashes) {
+        const std::string path = opt.out + "/hashes-" + sizeName() + ".txt";
+        hashFile = std::fopen(path.c_str(), "w");
+        if (!hashFile) std::fprintf(stderr, "show_sheet: cannot write %s\n", path.c_str());
+    }
     vx_frameTrace = frameStep;
     vx_showOptions = {opt.from, last, showEnded};
     ScriptMainLoop();
     vx_frameTrace = nullptr;
+    if (hashFile) std::fclose(hashFile);
+    hashFile = nullptr;
     vxtool_restoreStdout(console);
     writeSheet();
     return 0;
@@ -239,7 +323,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, opt)) {
         std::fprintf(stderr,
                      "usage: %s OUTDIR [--size WxH] [--every s] [--from s] [--to s] [--step s] [--shrink n] [--frames]"
-                     " [--frame-shrink n]\n",
+                     " [--frame-shrink n] [--hashes] [--measure]\n",
                      argv[0]);
         return 2;
     }

@@ -35,6 +35,7 @@ PFNGLLINKPROGRAMARBPROC glLinkProgramARB = nullptr;
 PFNGLUSEPROGRAMOBJECTARBPROC glUseProgramObjectARB = nullptr;
 PFNGLDELETEOBJECTARBPROC glDeleteObjectARB = nullptr;
 PFNGLGETOBJECTPARAMETERIVARBPROC glGetObjectParameterivARB = nullptr;
+PFNGLCOPYIMAGESUBDATAPROC glCopyImageSubData = nullptr;
 PFNGLPNTRIANGLESIATIPROC glPNTrianglesiATI = nullptr;
 PFNGLPNTRIANGLESFATIPROC glPNTrianglesfATI = nullptr;
 PFNWGLSWAPINTERVALEXTPROC wglSwapIntervalEXT = nullptr;
@@ -100,6 +101,7 @@ vxWglExtensions vx_readWglExtensions() {
     e.fragmentShader = listed(list, "GL_ARB_fragment_shader");
     e.pnTrianglesListed = listed(list, "GL_ATI_pn_triangles");
     e.depthTexture = listed(list, "GL_ARB_depth_texture");
+    e.copyImage = listed(list, "GL_ARB_copy_image");
     e.shadow = listed(list, "GL_ARB_shadow");
     e.textureCompression = listed(list, "GL_ARB_texture_compression");
     e.gammaControl = listed(list, "WGL_3DFX_gamma_control");
@@ -147,6 +149,7 @@ void vx_fetchEntryPoints(const vxWglExtensions& e) {
         fetch(glDeleteObjectARB, "glDeleteObjectARB");
         fetch(glGetObjectParameterivARB, "glGetObjectParameterivARB");
     }
+    if (e.copyImage) fetch(glCopyImageSubData, "glCopyImageSubData");
     fetch(glPNTrianglesiATI, "glPNTrianglesiATI");
     fetch(glPNTrianglesfATI, "glPNTrianglesfATI");
     if (e.gammaControl) fetch(wglSetDeviceGammaRamp3DFX, "wglSetDeviceGammaRamp3DFX");

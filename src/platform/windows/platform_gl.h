@@ -40,6 +40,10 @@ extern PFNGLUSEPROGRAMOBJECTARBPROC glUseProgramObjectARB;
 extern PFNGLDELETEOBJECTARBPROC glDeleteObjectARB;
 extern PFNGLGETOBJECTPARAMETERIVARBPROC glGetObjectParameterivARB;
 
+// Texture-to-texture copies (post-processing's second frame copy); null
+// without the extension.
+extern PFNGLCOPYIMAGESUBDATAPROC glCopyImageSubData;
+
 // Curved triangles.
 extern PFNGLPNTRIANGLESIATIPROC glPNTrianglesiATI;
 extern PFNGLPNTRIANGLESFATIPROC glPNTrianglesfATI;

@@ -39,6 +39,7 @@ struct vxWglExtensions {
     bool sgiSwapControl;         // GLX_SGI_swap_control
     bool extSwapControl;         // WGL_EXT_swap_control
     int32_t textureUnits;        // GL_MAX_TEXTURE_UNITS_ARB (read only with multitexturing)
+    bool copyImage;              // GL_ARB_copy_image
 };
 // The table and flags of the Windows check; takeOverGamma is set when the
 // ramp is to be taken over (gamma control offered and post-processing off).

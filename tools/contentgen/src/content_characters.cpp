@@ -107,7 +107,7 @@ RigPose walkPose(const Person& p, float phi) {
 RigPose kneelPose(const Person& p, float k) {
     RigPose pose = restPose(p);
     float e = smoothstepf(0, 1, k);
-    pose.offset = v3(0, 25.5f - p.b.hip, -1.5f);
+    pose.offset = v3(0, 22.5f - p.b.hip, -1.5f);
     pose.rot[p.pelvis] = rotX(4) * rotY(-6);
     pose.rot[p.spine] = rotX(6 - 5 * e);
     pose.rot[p.chest] = rotX(5 - 7 * e) * rotY(3);
@@ -180,7 +180,10 @@ struct Sailor {
 };
 
 Sailor buildSailor(const std::string& prefix) {
-    Build b = Build{}.scaled(0.625f);
+    // 52 units to the crown (3.1 at the load scale 0.06): the figures hang
+    // by a rope well below the hull, so that the shots that sink past the
+    // lead ship keep the head in the picture longer
+    Build b = Build{}.scaled(0.54f);
     b.hood = false;
     b.hem = b.hip - 7;
     b.flare = 0.5f;
@@ -248,10 +251,28 @@ Mesh ropeThrough(V3 grip, float top, float k) {
 // The greeting figures fill much of the screen, translucent over black,
 // under a pulsing glow and tint, and the frame is added into the window
 // twice; the near one also flashes to its full colours every 1.2 s. Mid and
-// deep saturated colours, so that they show as figures, not white shapes.
-const Palette kWaverColours = {hex(0x4c52b4), hex(0x2a2c6a), hex(0x9a7a30), hex(0x5a64a8), hex(0x7a4090),
-                               hex(0x464684), hex(0x30305a), hex(0x9a6a58), hex(0x3a2a50), hex(0x2a4a80),
-                               hex(0x100c1a), hex(0x9a7a38)};
+// deep saturated colours, so that they show as figures, not white shapes:
+// the three waving figures stand in one line from the camera (their sizes
+// grow with their distance), so near the camera their robes lie three deep,
+// and at the top of the glow's pulse the glow adds about one and a half
+// times the picture again. The robe's blue keeps its own channel; its red
+// and green, which turn a bright blue white, stay low.
+Palette scaledPalette(Palette p, float k) {
+    for (Color* c : {&p.robe, &p.robeDark, &p.trim, &p.tunic, &p.belt, &p.trouser, &p.boot, &p.skin, &p.hair, &p.eye,
+                     &p.hoodInside, &p.scarf, &p.wood, &p.metal})
+        *c = *c * k;
+    return p;
+}
+
+Palette waverPalette() {
+    Palette p = {hex(0x4c52b4), hex(0x2a2c6a), hex(0x9a7a30), hex(0x5a64a8), hex(0x7a4090), hex(0x464684),
+                 hex(0x30305a), hex(0x9a6a58), hex(0x3a2a50), hex(0x2a4a80), hex(0x100c1a), hex(0x9a7a38)};
+    for (Color* c : {&p.robe, &p.robeDark, &p.tunic, &p.trouser}) *c = *c * rgb(0.55f, 0.55f, 0.95f);
+    for (Color* c : {&p.trim, &p.belt, &p.boot, &p.skin, &p.hair, &p.eye, &p.hoodInside, &p.scarf, &p.wood, &p.metal})
+        *c = *c * 0.9f;
+    return p;
+}
+const Palette kWaverColours = waverPalette();
 const Palette kReacherColours = {hex(0x2a7a66), hex(0x16463e), hex(0x9a7a30), hex(0x4a8074), hex(0x8a4a20),
                                  hex(0x32665c), hex(0x1e423a), hex(0x9a6a52), hex(0x2a2018), hex(0x1a4a3e),
                                  hex(0x0c1214), hex(0x8a6a28)};
@@ -259,10 +280,24 @@ const Palette kBelowColours = {hex(0xeee6d6), hex(0xb0a896), hex(0xe0b860), hex(
                                hex(0xc8c0b0), hex(0x8a7a6a), hex(0xf0caa8), hex(0x8a5a32), hex(0x4a6a9a),
                                hex(0x2a2228), hex(0xe0b860)};
 
+// The greeting figures' robes glow at the shoulders and fade into the dark
+// towards the hem (the robe's region of the clothes texture, the top left
+// quarter, runs from the hem at its bottom to the collar at its top): the
+// three waving figures stand in one line from the camera and fill the screen
+// together when they lean towards it, and there their robes add up.
+void fadeRobeTowardsHem(Image& img) {
+    const int w = img.w / 2, h = img.h / 2;
+    for (int y = 0; y < h; ++y) {
+        const float t = 1 - (y + 0.5f) / h;  // 0 at the hem, 1 at the collar
+        const float k = 0.45f + 0.55f * smoothstepf(0.3f, 0.9f, t);
+        for (int x = 0; x < w; ++x) img.at(x, y) = img.at(x, y) * k;
+    }
+}
+
 // Long and thin: long limbs, a narrow body, a robe to the ankles.
 Build thinBuild(float height) {
     Build b = Build{}.scaled(height / 96);
-    b.w = 0.72f;
+    b.w = 0.6f;
     b.upperArm *= 1.3f;
     b.foreArm *= 1.3f;
     b.hem = b.ankle + 3 * height / 96;
@@ -378,7 +413,14 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
         RigPose rest = kneelPose(hero, 0);
         V3 face = hero.rig.posedPoint(rest, hero.head, v3(0, hb.headC + 1, 0.6f + 6.0f));
         r.base = hero.rig.model(rest, look);
-        V3 shift = v3(-face.x, -lowestPoint(r.base), 1.0f - face.z);
+        // grounded on the boots and the kneeling knee, not on the robe's
+        // hem, which lies on the ground around them: the head sits lower,
+        // where the close-ups of the kneeling hero aim their camera
+        GlmModel body = r.base;
+        body.limbs.erase(std::remove_if(body.limbs.begin(), body.limbs.end(),
+                                        [](const GlmLimb& l) { return l.name == "kopeny"; }),
+                         body.limbs.end());
+        V3 shift = v3(-face.x, -lowestPoint(body), 1.0f - face.z);
         shiftModel(r.base, shift);
         const float k[8] = {0.12f, 0.28f, 0.46f, 0.64f, 0.8f, 0.92f, 1.0f, 1.0f};
         for (float v : k) {
@@ -415,7 +457,7 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
         }
         writeShowModel(out, records, r);
     }
-    // the two figures that hang below the lead ship, 60 units to the crown
+    // the two figures that hang below the lead ship by a rope
     for (int v = 0; v < 2; ++v) {
         bool both = v == 0;
         const std::string prefix = both ? "csiporetett" : "fegyemel";
@@ -461,16 +503,31 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
     }
 
     // the waving figures of the greetings: light mid-tones that add up over
-    // black; a slow wave of the arms
+    // black; a slow wave of the arms. They are drawn additively, so every
+    // surface behind another adds to it: back faces are culled, or a figure
+    // seen along its length (the sway tips it towards the camera) stacks
+    // front and back of body, cloak and arms and burns out to white.
+    // The legs go too: the robe hides them, and drawn additively they would
+    // show through it as more layers.
+    const std::vector<std::string> greeterLook = {"nincskorvonal", "cullback"};
+    auto shell = [](GlmModel m) {
+        m.limbs.erase(std::remove_if(m.limbs.begin(), m.limbs.end(),
+                                     [](const GlmLimb& l) { return l.name == "lab_bal" || l.name == "lab_jobb"; }),
+                      m.limbs.end());
+        return m;
+    };
     {
         Build b = thinBuild(60);
         Person p = buildPerson(b, "hadonaszik");
-        out.sceneTga("tex/hadonaszik.tga", clothesTexture(b, kWaverColours, 301, 256));
+        Image clothes = clothesTexture(b, kWaverColours, 301, 256);
+        fadeRobeTowardsHem(clothes);
+        out.sceneTga("tex/hadonaszik.tga", clothes);
         out.sceneTga("tex/hadonaszik_arc.tga", faceTexture(kWaverColours, 302, 256));
         ModelRecord r;
         r.file = "hadonaszik.glm";
-        r.base = p.rig.model(wavePose(p, 0), look);
-        for (int f = 1; f <= 4; ++f) r.frames.push_back(f == 4 ? r.base : p.rig.model(wavePose(p, f / 4.0f), look));
+        r.base = shell(p.rig.model(wavePose(p, 0), greeterLook));
+        for (int f = 1; f <= 4; ++f)
+            r.frames.push_back(f == 4 ? r.base : shell(p.rig.model(wavePose(p, f / 4.0f), greeterLook)));
         writeShowModel(out, records, r);
     }
     {
@@ -480,7 +537,7 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
         out.sceneTga("tex/hadonaszika_arc.tga", faceTexture(kReacherColours, 312, 256));
         ModelRecord r;
         r.file = "hadonaszika.glm";
-        r.base = p.rig.model(reachPose(p), look);
+        r.base = shell(p.rig.model(reachPose(p), greeterLook));
         writeShowModel(out, records, r);
     }
     // the hands reaching down
@@ -497,11 +554,17 @@ void generateCharacters(Output& out, std::vector<ModelRecord>& records) {
         Build b = Build{}.scaled(4.0f / 96);
         b.hem = b.ankle + 0.15f;
         Person p = buildPerson(b, "elilyen");
-        out.sceneTga("tex/elilyen.tga", clothesTexture(b, kBelowColours, 401));
-        out.sceneTga("tex/elilyen_arc.tga", faceTexture(kBelowColours, 402));
+        // drawn unshaded (below), so painted at the brightness a lit face
+        // of it would show, not the full colour the light ramp expects
+        const Palette below = scaledPalette(kBelowColours, 0.55f);
+        out.sceneTga("tex/elilyen.tga", clothesTexture(b, below, 401));
+        out.sceneTga("tex/elilyen_arc.tga", faceTexture(below, 402));
         ModelRecord r;
         r.file = "elilyen.glm";
-        r.base = p.rig.model(openArmsPose(p), look);
+        // Unshaded: in the fall the cel light lies level, so a shaded figure
+        // seen from above has its faces lit edge-on and is a dark speck on
+        // the black; its own pale colours read against the dark.
+        r.base = p.rig.model(openArmsPose(p), {"nincscellshading"});
         shiftModel(r.base, v3(0, -lowestPoint(r.base), 0));
         writeShowModel(out, records, r);
     }

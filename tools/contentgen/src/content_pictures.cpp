@@ -181,31 +181,37 @@ void greetingLogo(Output& out, int k) {
     const float cx = c.A / 2;
     Plane mark(c.S, c.S), name(c.S, c.S);
     Color tint, tint2;
+    // Logos 1 and 2 overlap by 0.02 of the screen (logo 1 spans 0.01-0.13,
+    // logo 2 0.11-0.31): logo 1 keeps its right sixth and logo 2 its left
+    // eighth clear, so the two names stand apart.
     switch (k) {
-    case 0: {  // Qorvanth: a ring with a comet through it
+    case 0: {  // Qorvanth: a ring with a comet through it, left of centre
+        const float mx = c.A * 0.42f;
         paintPlane(mark, [&](float u, float v, int, int) {
-            float x = u * c.A, dx = x - cx, dy = v - 0.38f, d = std::sqrt(dx * dx + dy * dy);
+            float x = u * c.A, dx = x - mx, dy = v - 0.38f, d = std::sqrt(dx * dx + dy * dy);
             float ring = 1 - smoothstepf(0.016f, 0.028f, std::fabs(d - 0.25f));
-            float comet = softCapsule(x, v, cx - 0.36f, 0.58f, cx + 0.18f, 0.22f, 0.012f, 0.02f);
-            float head = softEllipse(x, v, cx + 0.18f, 0.22f, 0.05f, 0.05f, 0.03f);
+            float comet = softCapsule(x, v, mx - 0.36f, 0.58f, mx + 0.18f, 0.22f, 0.012f, 0.02f);
+            float head = softEllipse(x, v, mx + 0.18f, 0.22f, 0.05f, 0.05f, 0.03f);
             return std::max({ring, comet * 0.8f, head});
         });
-        name = c.text("DejaVuSans-Bold.ttf", "QORVANTH", c.fit("DejaVuSans-Bold.ttf", "QORVANTH", 0.2f, c.A * 0.9f), cx, 0.92f);
+        name = c.text("DejaVuSans-Bold.ttf", "QORVANTH", c.fit("DejaVuSans-Bold.ttf", "QORVANTH", 0.2f, c.A * 0.72f), mx, 0.92f);
         tint = hex(0x9ad0ff);
         tint2 = hex(0xc090ff);
         break;
     }
-    case 1:  // Ysselmar: an italic wordmark on a swash
-        name = c.text("DejaVuSerif-BoldItalic.ttf", "Ysselmar", c.fit("DejaVuSerif-BoldItalic.ttf", "Ysselmar", 0.6f, c.A * 0.86f), cx, 0.64f);
+    case 1: {  // Ysselmar: an italic wordmark on a swash, right of centre
+        const float mx = c.A * 0.57f;
+        name = c.text("DejaVuSerif-BoldItalic.ttf", "Ysselmar", c.fit("DejaVuSerif-BoldItalic.ttf", "Ysselmar", 0.6f, c.A * 0.74f), mx, 0.64f);
         paintPlane(mark, [&](float u, float v, int, int) {
             float x = u * c.A;
             float curve = 0.78f - 0.06f * std::sin((x / c.A) * kPi);
-            return (1 - smoothstepf(0.008f, 0.018f, std::fabs(v - curve))) * smoothstepf(0.1f, 0.3f, x) *
+            return (1 - smoothstepf(0.008f, 0.018f, std::fabs(v - curve))) * smoothstepf(c.A * 0.15f, c.A * 0.24f, x) *
                    (1 - smoothstepf(c.A - 0.3f, c.A - 0.1f, x));
         });
         tint = hex(0x70e0e0);
         tint2 = hex(0xb080ff);
         break;
+    }
     case 2:  // Brodvenka: heavy letters in chrome bands
         name = c.text("DejaVuSans-Bold.ttf", "BRODVENKA", c.fit("DejaVuSans-Bold.ttf", "BRODVENKA", 0.5f, c.A * 0.88f), cx, 0.66f);
         paintPlane(mark, [&](float u, float v, int, int) {
@@ -436,10 +442,12 @@ void endingPicture(Output& out) {
         line(cream, serif, g, 0.05f, 0.5f, y, 0);
         y += at(0.08f);
     }
-    y += at(0.25f);
-    line(dim, italic, "made with vexel, drawn as you watched", 0.04f, 0.5f, y, 0);
-    // the resting view, rows 72-92%: the title again, the mark and thanks
+    // the resting view, rows 72-92%: the title again, the mark and thanks.
+    // The overlay stops with the screen's top at 71.8 % of the picture, so
+    // the last scrolling line ends, descenders and all, a little above it.
     const float rest = 0.72f;
+    y = std::min(y + at(0.25f), rest - at(0.1f));
+    line(dim, italic, "made with vexel, drawn as you watched", 0.04f, 0.5f, y, 0);
     line(gold, "DejaVuSerif-BoldItalic.ttf", "kavrel", 0.2f, 0.5f, rest + at(0.42f), 0);
     line(dim, italic, "thank you for watching", 0.05f, 0.5f, rest + at(0.56f), 0);
     line(cream, "DejaVuSans-Bold.ttf", "vexel", 0.045f, 0.5f, rest + at(0.815f), 0);  // inside its ring

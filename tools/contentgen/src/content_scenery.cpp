@@ -361,42 +361,49 @@ GlmModel castleModel() {
     GlmModel m;
     Mesh walls, roofs, dark;
     const float unit = 8;
-    // the crag: a flat top, then a jagged cone down to a point
+    // the crag: a flat top, then six large faces down to a point off the
+    // middle. The show first films it from 140 below, where the outline of
+    // every triangle edge is drawn about four pixels wide: each face is one
+    // triangle, so the lines are the rim and six ridges, and the painted
+    // strata carry the rest.
     {
         Rng rng(801);
-        // Seen from below with its outline: a few large faces (eight sides,
-        // four bands), or the outline of many small ones turns it black.
-        const int sides = 8;
-        const float lv[][2] = {{0, 44}, {-12, 39}, {-28, 27}, {-44, 12}, {-55, 0.6f}};
-        std::vector<std::vector<V3>> rings;
-        std::vector<float> t;
-        std::vector<float> wob(sides);
-        for (float& w : wob) w = rng.range(0.86f, 1.12f);
-        for (int i = 0; i < static_cast<int>(std::size(lv)); ++i) {
-            std::vector<V3> r;
-            for (int k = 0; k < sides; ++k) {
-                float a = 2 * kPi * (k + (i ? rng.range(-0.3f, 0.3f) : 0)) / sides;
-                // the top ring is the courtyard's regular rim, centred on the origin
-                float rr = i ? lv[i][1] * wob[k] * rng.range(0.85f, 1.1f) : lv[i][1];
-                float y = lv[i][0] + (i ? rng.range(-2.5f, 2.5f) : 0);
-                r.push_back(v3(rr * std::sin(a), y, rr * std::cos(a)));
-            }
-            rings.push_back(r);
-            t.push_back(lv[i][0] / 12);
+        const int sides = 6;
+        const V3 apex = v3(14, -46, -2);
+        std::vector<V3> rim;
+        for (int k = 0; k < sides; ++k) {
+            float a = 2 * kPi * (k + rng.range(-0.3f, 0.3f)) / sides;
+            float r = rng.range(37.0f, 41.0f);
+            rim.push_back(v3(r * std::sin(a), 0, r * std::cos(a)));
         }
-        Mesh crag = loft(rings, false, true, t);
-        for (Tri& tr : crag.tris)
-            for (Vert& v : tr.v) v.s *= 10;
+        Mesh crag;
+        float along = 0;  // texture s runs along the rim
+        for (int k = 0; k < sides; ++k) {
+            V3 p = rim[k], q = rim[(k + 1) % sides];
+            float len = length(q - p);
+            Tri tr;
+            tr.v[0].p = p;
+            tr.v[1].p = apex;
+            tr.v[2].p = q;
+            tr.v[0].s = along / 40;
+            tr.v[2].s = (along + len) / 40;
+            tr.v[1].s = (along + len / 2) / 40;
+            for (Vert& v : tr.v) v.t = v.p.y / 40;
+            V3 out = (p + q) * 0.5f;
+            if (dot(cross(tr.v[1].p - tr.v[0].p, tr.v[2].p - tr.v[0].p), v3(out.x, 0, out.z)) < 0)
+                std::swap(tr.v[1], tr.v[2]);
+            crag.tris.push_back(tr);
+            along += len;
+        }
         flatNormals(crag);
-        m.limbs.push_back(meshLimb("szikla", crag, "szikla.tga"));
-        // the grass on top, a fan over the top ring
+        m.limbs.push_back(meshLimb("szikla", crag, "kastely_szikla.tga"));
+        // the grass on top, a fan over the rim
         Mesh top;
         for (int k = 0; k < sides; ++k) {
             Tri tr;
-            V3 a = rings[0][k], b = rings[0][(k + 1) % sides];
             tr.v[0].p = v3(0, 0, 0);
-            tr.v[1].p = a;
-            tr.v[2].p = b;
+            tr.v[1].p = rim[k];
+            tr.v[2].p = rim[(k + 1) % sides];
             if (cross(tr.v[1].p - tr.v[0].p, tr.v[2].p - tr.v[0].p).y < 0) std::swap(tr.v[1], tr.v[2]);
             for (Vert& v : tr.v) {
                 v.s = v.p.x / 16;
@@ -482,6 +489,25 @@ Image wallTexture() {
         float stone = fbm(u * 8, v * 8, 3, 811, 8);
         Color c = mix(hex(0xf0e2c4), hex(0xd8c098), stone) * (0.95f + 0.1f * valueNoise(u * 2 + shift, row, 812, 0));
         return mix(c, hex(0xa08a6a), mortar * 0.8f);
+    });
+    return img;
+}
+
+// The castle's underside, seen from below and far: large masses of warm
+// stone in light and shadow, a few deep cracks and faint beds; fine detail
+// would only blur at that distance.
+Image castleRockTexture() {
+    Image img(256, 256);
+    paint(img, [](float u, float v, int, int) {
+        float mass = fbm(u * 3, v * 3, 3, 861, 3);
+        Color c = mix(hex(0xa87a4e), hex(0xe8c08a), sm(0.3f, 0.75f, mass));
+        float bed = fractf((1 - v) * 3 + 0.15f * fbm(u * 2, v * 2, 2, 862, 2));
+        c = mix(c, hex(0x8a6040), 0.35f * (1 - sm(0.0f, 0.06f, bed)));
+        float crack = 1 - sm(0.0f, 0.02f, std::fabs(fbm(u * 4, v * 4, 3, 863, 4) - 0.5f));
+        c = mix(c, hex(0x6a4630), crack * 0.7f);
+        float lichen = sm(0.62f, 0.7f, fbm(u * 10, v * 10, 2, 864, 10));
+        c = mix(c, hex(0x9aa060), lichen * 0.5f);
+        return c * (0.94f + 0.12f * fbm(u * 24, v * 24, 2, 865, 24));
     });
     return img;
 }
@@ -808,8 +834,12 @@ void generateScenery(Output& out, std::vector<ModelRecord>& records) {
     }
     // the ribbons: one turns slowly along its length; the other is flat and cut
     // into 30 limbs, each closed by a degenerate triangle because the cloth
-    // wave leaves a limb's last triangle where it was
+    // wave leaves a limb's last triangle where it was. Both begin 8 units
+    // down from their origin: the origin sits on the top edge of the one
+    // shot that shows them, and so the strip's end shows, just below the
+    // hands.
     {
+        const Xform down = translate(v3(0, 8, 0));
         out.sceneTga("tex/szalag.tga", ribbonTexture());
         const std::vector<std::string> soft = {"nincskorvonal"};
         ModelRecord a;
@@ -819,7 +849,7 @@ void generateScenery(Output& out, std::vector<ModelRecord>& records) {
         for (int i = 0; i <= 10; ++i) rings.push_back(ribbonSection(5.0f * i, 110.0f * i / 10));
         Mesh twisted = loft(rings, true, true);
         ribbonUV(twisted, 0, 50, 0, 110);
-        a.base.limbs.push_back(meshLimb("szalag", twisted, "szalag.tga"));
+        a.base.limbs.push_back(meshLimb("szalag", transformed(twisted, down), "szalag.tga"));
         writeShowModel(out, records, a);
         ModelRecord b;
         b.file = "szalag.glm";
@@ -834,7 +864,7 @@ void generateScenery(Output& out, std::vector<ModelRecord>& records) {
             piece.tris.push_back(last);
             char name[16];
             std::snprintf(name, sizeof name, "szalag%02d", i);
-            b.base.limbs.push_back(meshLimb(name, piece, "szalag.tga"));
+            b.base.limbs.push_back(meshLimb(name, transformed(piece, down), "szalag.tga"));
         }
         writeShowModel(out, records, b);
     }
@@ -843,6 +873,7 @@ void generateScenery(Output& out, std::vector<ModelRecord>& records) {
         out.sceneTga("tex/kastely_fal.tga", wallTexture());
         out.sceneTga("tex/kastely_teto.tga", roofTexture());
         out.sceneTga("tex/kastely_fu.tga", grassTexture());
+        out.sceneTga("tex/kastely_szikla.tga", castleRockTexture());
         ModelRecord r;
         r.file = "kastely.glm";
         r.base = castleModel();

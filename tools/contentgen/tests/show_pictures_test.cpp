@@ -121,6 +121,7 @@ TEST(ShowPictures, TheEndingScrollsTextAndRestsOnItsLastScreen) {
     };
     EXPECT_LT(brightest(0, 0.01f), 20);       // it enters from below the screen on black
     EXPECT_GT(brightest(0.05f, 0.7f), 200);   // the scrolling titles
+    EXPECT_LT(brightest(0.705f, 0.72f), 20);  // the screen's top at rest (71.8 %) shows no end of a line
     EXPECT_GT(brightest(0.72f, 0.92f), 200);  // the resting view
     EXPECT_LT(brightest(0.93f, 1.0f), 20);    // what leaves last, fading, is black
 }

@@ -8,11 +8,32 @@
 
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
+#include "core/view_angles.h"
 #include "resources/resource_tables.h"
+#include "world/hero_state.h"
 #include "world/instances.h"
 #include "world/physics.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
+
+double kamerax, kameray, kameraz;
+double kameranezx, kameranezy, kameranezz;
+double ujkamerax, ujkameray, ujkameraz;
+double ujkameranezx, ujkameranezy, ujkameranezz;
+double kameraleszxgy, kameraleszygy, kameraleszzgy;
+double kameralesznezxgy, kameralesznezygy, kameralesznezzgy;
+double kameraseb;
+double kameralassulas;
+uint8_t diagcamera = 1;
+uint8_t kameraallas = 0;
+float kameraYmagassag = 0.0f;
+uint8_t fohoskameraegerxmodosithat = 1;
+uint8_t fohoskameraegerymodosithat = 1;
+uint8_t ereggerlfordulasvolt = 0;
+float fhkx, fhky, fhkz;
+float CACHEODANEZ_innetx, CACHEODANEZ_innety, CACHEODANEZ_innetz;
+float CACHEODANEZ_idex, CACHEODANEZ_idey, CACHEODANEZ_idez;
+float CACHEODANEZ_xrt, CACHEODANEZ_yrt, CACHEODANEZ_zrt;
+bool vx_lookCacheFilled = false;
 
 void (*vx_cameraGroundHeight)(float, float, float&, float&, float&) = TalajMagassaga;
 
@@ -45,11 +66,11 @@ float wrapDegrees(float v) {
 // A model's world position and angles, read back from its root record.
 Point positionOf(uint32_t m) {
     const float* r = ModellekLimbTulajdonsagai[m][0];
-    return {r[0], r[1], -r[2]};
+    return {r[VX_ROOT_X], r[VX_ROOT_Y], -r[VX_ROOT_NEG_Z]};
 }
-float pitchOf(uint32_t m) { return 360.0f - ModellekLimbTulajdonsagai[m][0][3]; }
-float yawOf(uint32_t m) { return 360.0f - ModellekLimbTulajdonsagai[m][0][4]; }
-float rollOf(uint32_t m) { return 360.0f - ModellekLimbTulajdonsagai[m][0][5]; }
+float pitchOf(uint32_t m) { return 360.0f - ModellekLimbTulajdonsagai[m][0][VX_ROOT_PITCH]; }
+float yawOf(uint32_t m) { return 360.0f - ModellekLimbTulajdonsagai[m][0][VX_ROOT_YAW]; }
+float rollOf(uint32_t m) { return 360.0f - ModellekLimbTulajdonsagai[m][0][VX_ROOT_ROLL]; }
 
 bool isModel(uint32_t m) { return m < static_cast<uint32_t>(MAX_MODELL); }
 

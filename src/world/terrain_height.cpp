@@ -7,7 +7,9 @@
 
 #include "resources/resource_tables.h"
 #include "world/instances.h"
-#include "world/world_state.h"
+
+int32_t TALAJTEXTURASZETHUZASint = 32;
+float TALAJTEXTURASZETHUZASfloat = 32.0f;
 
 // ---- local helpers -----------------------------------------------------------------
 
@@ -18,7 +20,7 @@ static int heightByte(int cx, int cz, int ox, int oz) {
         cx = ox;
         cz = oz;
     }
-    return talaj[cx * TALAJ_MERET + cz][0];
+    return talaj[cx * TALAJ_MERET + cz][VX_GROUND_HEIGHT];
 }
 
 // trunc(v) + 1 as a map number, saturated where it would not fit.

@@ -25,7 +25,6 @@
 #include "render/post_processing.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
-#include "world/world_state.h"
 
 namespace {
 

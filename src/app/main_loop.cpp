@@ -1,5 +1,6 @@
-// The per-frame main loop and the display callback that runs it: the only
-// place where input, the world, the renderer and the show meet each frame.
+// The per-frame main loop and the display callback that runs it: the script
+// step, input, cameras, one frame. The show's script step draws its own frames
+// and never returns (so the pass runs once); the command step returns each pass.
 #include "app/main_loop.h"
 
 #include <GL/freeglut.h>
@@ -11,7 +12,7 @@
 #include "show/startup_screen.h"
 #include "world/cameras.h"
 #include "world/hero.h"
-#include "world/world_state.h"
+#include "world/hero_state.h"
 
 void (*vx_scriptStep)() = ScriptMainLoop;
 

@@ -12,6 +12,7 @@
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "core/platform.h"
+#include "core/view_angles.h"
 #include "render/draw_inputs.h"
 #include "render/model_pass.h"
 #include "render/overlays.h"
@@ -24,7 +25,6 @@
 #include "world/instances.h"
 #include "world/screen_tint.h"
 #include "world/world_frame.h"
-#include "world/world_state.h"
 
 // ---- state declared in render/frame.h ----
 uint8_t CellShadingFrissitesLetiltva = 0;

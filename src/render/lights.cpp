@@ -7,7 +7,8 @@
 
 #include "render/shadows.h"
 #include "resources/resource_tables.h"
-#include "world/world_state.h"
+#include "world/cameras.h"
+#include "world/hero_state.h"
 
 // ---- state declared in render/lights.h ----
 float FenyParameterekGlobal[MAX_FENY][8];

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/view_angles.h"
 #include "render/draw_inputs.h"
 #include "resources/resource_tables.h"
+#include "world/cameras.h"
 #include "world/visibility.h"
-#include "world/world_state.h"
 
 namespace {
 

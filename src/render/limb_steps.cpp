@@ -19,7 +19,7 @@
 #include "resources/vertex_upload.h"
 #include "world/cameras.h"
 #include "world/cloth.h"
-#include "world/world_state.h"
+#include "world/hero_state.h"
 
 // ---- state declared in render/limb_steps.h ----
 uint8_t failsafetrueform_nincsvpuf = 1;

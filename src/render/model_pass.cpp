@@ -9,6 +9,7 @@
 
 #include "core/core_globals.h"
 #include "core/platform.h"
+#include "core/view_angles.h"
 #include "render/draw_inputs.h"
 #include "render/draw_settings.h"
 #include "render/limb_steps.h"
@@ -18,7 +19,6 @@
 #include "render/terrain_drawer.h"
 #include "resources/resource_tables.h"
 #include "world/cameras.h"
-#include "world/world_state.h"
 
 // ---- state declared in render/model_pass.h ----
 uint32_t ModellekSzamaFeloptim[VX_DRAWLIST_MAX];

@@ -13,7 +13,6 @@
 #include "resources/resource_tables.h"
 #include "world/cameras.h"
 #include "world/particles.h"
-#include "world/world_state.h"
 
 // ---- local helpers -----------------------------------------------------------------
 

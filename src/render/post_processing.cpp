@@ -13,12 +13,13 @@
 
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
+#include "core/view_angles.h"
 #include "render/draw_inputs.h"
 #include "render/projection.h"
 #include "render/shaders.h"
 #include "resources/resource_tables.h"
+#include "world/cameras.h"
 #include "world/screen_tint.h"
-#include "world/world_state.h"
 
 // ---- state declared in render/post_processing.h ----
 int32_t UtolagosBLUR = 0;

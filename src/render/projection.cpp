@@ -7,8 +7,9 @@
 #include <GL/glu.h>
 
 #include "core/core_globals.h"
+#include "core/view_angles.h"
 #include "resources/resource_tables.h"
-#include "world/world_state.h"
+#include "world/cameras.h"
 
 // ---- state declared in render/projection.h ----
 uint8_t specialisnemxyminoseglehet = 0;

@@ -13,11 +13,13 @@
 
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
+#include "core/view_angles.h"
 #include "render/draw_inputs.h"
 #include "render/lights.h"
 #include "resources/resource_tables.h"
+#include "world/cameras.h"
 #include "world/instances.h"
-#include "world/world_state.h"
+#include "world/terrain_height.h"
 
 // ---- state declared in render/terrain_drawer.h ----
 float talajlatotav = 64.0f;

@@ -36,6 +36,7 @@
 #include "world/animation.h"
 #include "world/cameras.h"
 #include "world/hero.h"
+#include "world/hero_state.h"
 #include "world/instances.h"
 #include "world/level.h"
 #include "world/particles.h"
@@ -44,7 +45,6 @@
 #include "world/terrain_height.h"
 #include "world/visibility.h"
 #include "world/walk_orders.h"
-#include "world/world_state.h"
 
 uint32_t JelenlegiSor[MAX_SCRIPT];
 uint32_t ScriptSzamlaloOssz = 0;

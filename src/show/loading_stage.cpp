@@ -27,7 +27,6 @@
 #include "world/instances.h"
 #include "world/particles.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 namespace {
 

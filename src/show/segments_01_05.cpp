@@ -14,9 +14,9 @@
 #include "show/show_state.h"
 #include "world/cameras.h"
 #include "world/particles.h"
+#include "world/physics.h"
 #include "world/screen_tint.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 namespace {
 

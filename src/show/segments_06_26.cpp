@@ -1,6 +1,7 @@
 // Segments 6 to 26 of the show (see segments_06_26.h): the ship over the hero,
 // the formation flights, the rocks, the running animal with its dust, the fade
 // to black and back, and the picture in picture beside the kneeling hero.
+#include "core/view_angles.h"
 #include "render/particle_drawer.h"
 #include "show/segments_06_26.h"
 
@@ -17,9 +18,9 @@
 #include "world/animation.h"
 #include "world/cameras.h"
 #include "world/particles.h"
+#include "world/physics.h"
 #include "world/screen_tint.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "world/particles.h"
 #include "world/screen_tint.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 namespace {
 

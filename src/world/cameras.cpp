@@ -8,11 +8,32 @@
 
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
+#include "core/view_angles.h"
 #include "resources/resource_tables.h"
+#include "world/hero_state.h"
 #include "world/instances.h"
 #include "world/physics.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
+
+double kamerax, kameray, kameraz;
+double kameranezx, kameranezy, kameranezz;
+double ujkamerax, ujkameray, ujkameraz;
+double ujkameranezx, ujkameranezy, ujkameranezz;
+double kameraleszxgy, kameraleszygy, kameraleszzgy;
+double kameralesznezxgy, kameralesznezygy, kameralesznezzgy;
+double kameraseb;
+double kameralassulas;
+uint8_t diagcamera = 1;
+uint8_t kameraallas = 0;
+float kameraYmagassag = 0.0f;
+uint8_t fohoskameraegerxmodosithat = 1;
+uint8_t fohoskameraegerymodosithat = 1;
+uint8_t ereggerlfordulasvolt = 0;
+float fhkx, fhky, fhkz;
+float CACHEODANEZ_innetx, CACHEODANEZ_innety, CACHEODANEZ_innetz;
+float CACHEODANEZ_idex, CACHEODANEZ_idey, CACHEODANEZ_idez;
+float CACHEODANEZ_xrt, CACHEODANEZ_yrt, CACHEODANEZ_zrt;
+bool vx_lookCacheFilled = false;
 
 void (*vx_cameraGroundHeight)(float, float, float&, float&, float&) = TalajMagassaga;
 

@@ -2,6 +2,30 @@
 // free diagnostic camera and the look-angle computation.
 #pragma once
 
+#include <cstdint>
+
+// ---- camera (eye stored as (-x, -y, z), look-at point as (x, -y, z)) -------
+extern double kamerax, kameray, kameraz;
+extern double kameranezx, kameranezy, kameranezz;
+extern double ujkamerax, ujkameray, ujkameraz;
+extern double ujkameranezx, ujkameranezy, ujkameranezz;
+extern double kameraleszxgy, kameraleszygy, kameraleszzgy;
+extern double kameralesznezxgy, kameralesznezygy, kameralesznezzgy;
+extern double kameraseb;
+extern double kameralassulas;
+extern uint8_t diagcamera;             // free camera instead of the general one
+extern uint8_t kameraallas;            // general camera: 1 glide only, 2 follow the hero
+extern float kameraYmagassag;          // extra look-at height of follow modes 1..4, -3..3
+extern uint8_t fohoskameraegerxmodosithat;  // horizontal mouse turns the hero
+extern uint8_t fohoskameraegerymodosithat;  // vertical mouse changes kameraYmagassag
+extern uint8_t ereggerlfordulasvolt;   // the last general-camera step saw a strong mouse turn
+extern float fhkx, fhky, fhkz;         // fixed eye point of follow modes 5..7
+// Look-angle cache: the six inputs and the pitch, yaw, roll of the last computation.
+extern float CACHEODANEZ_innetx, CACHEODANEZ_innety, CACHEODANEZ_innetz;
+extern float CACHEODANEZ_idex, CACHEODANEZ_idey, CACHEODANEZ_idez;
+extern float CACHEODANEZ_xrt, CACHEODANEZ_yrt, CACHEODANEZ_zrt;
+extern bool vx_lookCacheFilled;          // the cache holds a computation
+
 // Puts the eye at (x, y, z) at once; look-at point, targets and angles stay.
 void Kamerahelye(float x, float y, float z);
 // Sets pitch, yaw and roll as given, without wrapping.

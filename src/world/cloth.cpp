@@ -11,7 +11,11 @@
 #include "core/core_globals.h"
 #include "resources/resource_tables.h"
 #include "world/visibility.h"
-#include "world/world_state.h"
+
+float* ruhaAtmenetiStream = nullptr;
+uint32_t betoltottstreammeret = 0;
+uint8_t ruhaszimnemdinamikusmemoria = 1;
+uint64_t vx_clothSavedCount = 0;
 
 void* (*vx_clothMalloc)(size_t) = std::malloc;
 

@@ -6,6 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 
+// ---- cloth wave ------------------------------------------------------------------
+// One save buffer for the whole engine: x and z of the three vertices of each
+// waved triangle (six floats per triangle), held between the wave and its undo.
+extern float* ruhaAtmenetiStream;
+extern uint32_t betoltottstreammeret;        // its size in triangles (0 while there is none)
+extern uint8_t ruhaszimnemdinamikusmemoria;  // keep the buffer between waves
+extern uint64_t vx_clothSavedCount;          // triangles the last wave saved into it
+
 // Wave on for every limb of the model; amplitudes, phases (degrees), frequency
 // in turns per unit of height and phase speed in degrees per 1/60 second.
 void RuhaSzimulacioLehet(uint32_t model, float ampX, float ampZ, float phaseX, float phaseZ,

@@ -3,6 +3,7 @@
 // run-out and rewind, swimming and diving, jumping, crouching, the ground
 // clamp), the swimming and first-person automata, and the hero's setters.
 #include "world/hero.h"
+#include "world/hero_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +13,10 @@
 #include "core/frame_clock.h"
 #include "resources/resource_tables.h"
 #include "world/animation.h"
+#include "world/cameras.h"
 #include "world/instances.h"
 #include "world/physics.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 float fohossebesseg = 1.4f;
 float fohossebesseganim = 1.0f;

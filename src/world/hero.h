@@ -8,12 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
-// ---- the hero record (the fields that cameras and physics also read live in
-// world_state.h: fohosszam, fohosiranyithatosag, fohossebessegfrd, fohoskamera,
-// fohoseppengugol, fohosfejemagassag, fohosgugolfejemagassag, lehetuszni,
-// fohosuszasmodell, fohoseppenuszik, fpshosszama, fpsnezetvan, ygravitacio;
-// the hard-landing threshold and mark, fohosmeguthetimagathanagyotesik and
-// afohoseppmostesettnagyot, live with the physics step that tests them) ----
+// ---- the rest of the hero record (the fields that cameras and physics also
+// read are in world/hero_state.h; the hard-landing threshold and mark,
+// fohosmeguthetimagathanagyotesik and afohoseppmostesettnagyot, live with the
+// physics step that tests them, and the gravity ygravitacio with physics) ----
 constexpr int VIZMODELL_DB = 256;              // entries of the water list
 
 extern float fohossebesseg;                    // walking speed factor [1.4]

@@ -13,9 +13,9 @@
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
 #include "world/cameras.h"
+#include "world/hero_state.h"
 #include "world/instances.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 namespace {
 

@@ -12,8 +12,20 @@
 #include "core/frame_clock.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
+#include "world/hero_state.h"
 #include "world/instances.h"
-#include "world/world_state.h"
+#include "world/physics.h"
+
+uint8_t Reszecskeki[MAX_RESZECSKERENDSZER];
+float ReszecskekInit[MAX_RESZECSKERENDSZER + 1][11];
+uint32_t ReszecskekTextr[MAX_RESZECSKERENDSZER];
+uint16_t ReszecskeRagasztas[MAX_RESZECSKERENDSZER][4];
+float ReszecskeSajatSzele[MAX_RESZECSKERENDSZER][3];
+uint8_t ErreAReszecskereNemHatASzel[MAX_RESZECSKERENDSZER];
+uint8_t ReszecskekSpecialisAlfazas[MAX_RESZECSKERENDSZER];
+float Reszecskekf[MAX_RESZECSKERENDSZER][MAX_RESZECSKE][11];
+float SzelReszecskekX, SzelReszecskekY, SzelReszecskekZ;
+float SzelReszecskekXregi, SzelReszecskekYregi, SzelReszecskekZregi;
 
 // ---- local helpers -----------------------------------------------------------------
 

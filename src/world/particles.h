@@ -5,6 +5,29 @@
 
 #include <cstdint>
 
+// ---- particles -------------------------------------------------------------------
+constexpr int MAX_RESZECSKERENDSZER = 384;  // emitter slots 0..383
+constexpr int RESZECSKE_LETREHOZHATO = 128; // emitters that can be created: 0..127
+constexpr int MAX_RESZECSKE = 2048;         // particles per emitter
+constexpr int SIMA_RESZECSKE = 1024;        // particles of a plain emitter
+// State: 0 off, 1 plain (streaks), 2 textured (squares), above 2 moved only.
+extern uint8_t Reszecskeki[MAX_RESZECSKERENDSZER];
+// Words 1..3 origin (x, y, -z), 4..6 spread, 7 type, 8 life, 10 half edge;
+// word 0 of the next record is the particle count of a textured emitter,
+// so the table has one extra (zero) record for emitter 383's count.
+extern float ReszecskekInit[MAX_RESZECSKERENDSZER + 1][11];
+extern uint32_t ReszecskekTextr[MAX_RESZECSKERENDSZER];       // texture slot
+extern uint16_t ReszecskeRagasztas[MAX_RESZECSKERENDSZER][4]; // glued, model, limb, offset
+extern float ReszecskeSajatSzele[MAX_RESZECSKERENDSZER][3];   // own wind
+extern uint8_t ErreAReszecskereNemHatASzel[MAX_RESZECSKERENDSZER];  // global wind exemption
+extern uint8_t ReszecskekSpecialisAlfazas[MAX_RESZECSKERENDSZER];   // 0 additive, 1 darkening
+// Per particle: position 0..2 (z negated), colour 3..5, age 6, velocity 7..9.
+// 34 MB of zeroes: never cleared at start, so its pages stay untouched
+// until an emitter is created.
+extern float Reszecskekf[MAX_RESZECSKERENDSZER][MAX_RESZECSKE][11];
+extern float SzelReszecskekX, SzelReszecskekY, SzelReszecskekZ;           // wind, textured emitters
+extern float SzelReszecskekXregi, SzelReszecskekYregi, SzelReszecskekZregi;  // wind, plain emitters
+
 // Creates emitter n (0..127) of the given type (0 fire) or gives a live one
 // new parameters; a new emitter seeds all its particles in the colour.
 void ReszecskeLetrehoz(uint32_t n, float x, float y, float z, float spreadX, float spreadY,

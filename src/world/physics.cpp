@@ -12,10 +12,13 @@
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "resources/resource_tables.h"
+#include "world/hero_state.h"
 #include "world/instances.h"
 #include "world/screen_tint.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
+
+uint16_t UtolsoVizsgaltKettesLimb = 0;
+float ygravitacio = -0.3f;
 
 float xgravitacio = 0.0f, zgravitacio = 0.0f;
 float fohosmeguthetimagathanagyotesik = 2.3f;

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 // ---- state ---------------------------------------------------------------------
-// Gravity vector; x and z stay 0, y (-0.3 at start) lives with the world state
-// because the particles read it too.
+// Gravity vector: x and z stay 0; y is -0.3 at start and the particles read it too.
+extern float ygravitacio;
 extern float xgravitacio, zgravitacio;
 // Landing speed above which a landing is hard (2.3); 0 or less: never hard.
 extern float fohosmeguthetimagathanagyotesik;
@@ -16,6 +16,8 @@ extern uint8_t afohoseppmostesettnagyot;
 // Model whose limb-1 box stands for the face under test during a push-out.
 // Faces are tested as plain boxes, so the probe model itself is never written.
 constexpr uint32_t UTKOZES_SZONDA = 6;
+// The second model's limb where the box test last stopped.
+extern uint16_t UtolsoVizsgaltKettesLimb;
 
 // ---- operations ----------------------------------------------------------------
 // The per-frame physics step for models 1..3999.

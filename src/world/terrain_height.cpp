@@ -7,7 +7,9 @@
 
 #include "resources/resource_tables.h"
 #include "world/instances.h"
-#include "world/world_state.h"
+
+int32_t TALAJTEXTURASZETHUZASint = 32;
+float TALAJTEXTURASZETHUZASfloat = 32.0f;
 
 // ---- local helpers -----------------------------------------------------------------
 

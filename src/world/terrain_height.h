@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+// ---- terrain height: ground texture stretch (read by the terrain drawer) -----
+extern int32_t TALAJTEXTURASZETHUZASint;   // the ground texture repeats every n cells
+extern float TALAJTEXTURASZETHUZASfloat;   // the same as a float
+
 // Ground height and the slope angles along z and x at world (x, z); writes nothing off the map.
 void TalajMagassaga(float x, float z, float& height, float& slopeZ, float& slopeX);
 // Ground height at world (x, z); 0 off the map.

@@ -11,7 +11,6 @@
 #include "resources/shadow_boxes.h"
 #include "world/instances.h"
 #include "world/physics.h"
-#include "world/world_state.h"
 
 uint32_t ezzelutkozott = 0;
 

@@ -16,8 +16,8 @@
 #include "x11_display.h"
 #include "core/input.h"
 #include "core/platform.h"
+#include "core/view_angles.h"
 #include "test_support.h"
-#include "world/world_state.h"
 
 namespace {
 

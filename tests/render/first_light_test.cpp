@@ -25,7 +25,6 @@
 #include "resources/vertex_upload.h"
 #include "cube_model.h"
 #include "test_support.h"
-#include "world/world_state.h"
 
 namespace {
 

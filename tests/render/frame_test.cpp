@@ -18,6 +18,7 @@
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "x11_display.h"
+#include "core/view_angles.h"
 #include "render/draw_inputs.h"
 #include "render/frame.h"
 #include "render/model_pass.h"
@@ -25,10 +26,10 @@
 #include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
+#include "world/cameras.h"
 #include "world/instances.h"
 #include "world/screen_tint.h"
 #include "world/world_frame.h"
-#include "world/world_state.h"
 
 namespace {
 

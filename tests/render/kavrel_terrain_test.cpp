@@ -29,13 +29,14 @@
 #include "app/engine_init.h"
 #include "core/core_globals.h"
 #include "core/polygon_pool.h"
+#include "core/view_angles.h"
 #include "render/frame.h"
 #include "render/terrain_drawer.h"
 #include "resources/landscape.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
+#include "world/cameras.h"
 #include "test_support.h"
-#include "world/world_state.h"
 
 namespace {
 

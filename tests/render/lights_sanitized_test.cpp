@@ -15,7 +15,8 @@
 #include "render/shadows.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
-#include "world/world_state.h"
+#include "world/cameras.h"
+#include "world/hero_state.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
+#include "core/view_angles.h"
 #include "render/cel_shading.h"
 #include "render/draw_inputs.h"
 #include "render/immediate_draw.h"
@@ -20,8 +21,8 @@
 #include "resources/resource_tables.h"
 #include "resources/vertex_upload.h"
 #include "test_support.h"
+#include "world/cameras.h"
 #include "world/instances.h"
-#include "world/world_state.h"
 
 namespace {
 

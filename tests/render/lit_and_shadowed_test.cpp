@@ -24,6 +24,7 @@
 #include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "cube_model.h"
+#include "core/view_angles.h"
 #include "render/frame.h"
 #include "render/lights.h"
 #include "render/shadows.h"
@@ -32,9 +33,9 @@
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"
 #include "test_support.h"
+#include "world/cameras.h"
 #include "world/instances.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "render/limb_steps.h"
 #include "render/model_pass.h"
 #include "resources/resource_tables.h"
-#include "world/world_state.h"
 
 namespace vxscene {
 

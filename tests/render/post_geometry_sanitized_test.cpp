@@ -7,12 +7,13 @@
 #include <cmath>
 
 #include "core/frame_clock.h"
+#include "core/view_angles.h"
 #include "render/post_processing.h"
 #include "render/shaders.h"
 #include "resources/model_settings.h"
 #include "resources/resource_tables.h"
+#include "world/cameras.h"
 #include "world/screen_tint.h"
-#include "world/world_state.h"
 
 TEST(PostGeometry, FrameQuadMapsTheSquareOntoTheView) {
     struct { int32_t R, Y, s, w, h; } cases[] = {

@@ -26,7 +26,6 @@
 #include "render/post_processing.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
-#include "world/world_state.h"
 
 namespace {
 

@@ -28,7 +28,6 @@
 #include "resources/texture_cache.h"
 #include "test_support.h"
 #include "world/screen_tint.h"
-#include "world/world_state.h"
 
 namespace {
 

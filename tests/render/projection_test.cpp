@@ -9,11 +9,12 @@
 #include <cmath>
 
 #include "core/core_globals.h"
+#include "core/view_angles.h"
 #include "render/projection.h"
 #include "resources/model_settings.h"
 #include "resources/resource_tables.h"
+#include "world/cameras.h"
 #include "test_support.h"
-#include "world/world_state.h"
 
 namespace {
 

@@ -13,11 +13,12 @@
 #include "app/engine_init.h"
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
+#include "core/view_angles.h"
 #include "render/draw_inputs.h"
 #include "render/terrain_drawer.h"
 #include "resources/resource_tables.h"
+#include "world/cameras.h"
 #include "test_support.h"
-#include "world/world_state.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 
 #include "landscape_test_util.h"
 #include "show/command_file.h"
-#include "world/world_state.h"
+#include "world/cameras.h"
+#include "world/hero_state.h"
 
 using landtest::cell;
 using landtest::Landscape;

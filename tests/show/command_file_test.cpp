@@ -30,8 +30,8 @@
 #include "show/command_file.h"
 #include "test_support.h"
 #include "world/hero.h"
+#include "world/hero_state.h"
 #include "world/instances.h"
-#include "world/world_state.h"
 
 namespace {
 

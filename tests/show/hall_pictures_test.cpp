@@ -37,7 +37,6 @@
 #include "show/show_timeline.h"
 #include "test_support.h"
 #include "world/instances.h"
-#include "world/world_state.h"
 
 namespace {
 

@@ -29,8 +29,9 @@
 #include "show/show_pictures.h"
 #include "show/startup_screen.h"
 #include "test_support.h"
+#include "world/cameras.h"
+#include "world/particles.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 namespace {
 

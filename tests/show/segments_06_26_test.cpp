@@ -30,6 +30,7 @@
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "core/polygon_pool.h"
+#include "core/view_angles.h"
 #include "render/frame.h"
 #include "render/overlays.h"
 #include "render/post_processing.h"
@@ -40,9 +41,10 @@
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "test_support.h"
+#include "world/cameras.h"
+#include "world/particles.h"
 #include "world/screen_tint.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 namespace {
 

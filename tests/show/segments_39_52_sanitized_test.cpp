@@ -16,8 +16,8 @@
 #include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
+#include "world/particles.h"
 #include "test_support.h"
-#include "world/world_state.h"
 
 namespace {
 

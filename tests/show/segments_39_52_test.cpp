@@ -17,6 +17,7 @@
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "core/polygon_pool.h"
+#include "core/view_angles.h"
 #include "render/frame.h"
 #include "resources/glm_loader.h"
 #include "resources/resource_tables.h"
@@ -24,8 +25,9 @@
 #include "show/show_model_numbers.h"
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
+#include "world/cameras.h"
+#include "world/particles.h"
 #include "test_support.h"
-#include "world/world_state.h"
 
 namespace {
 

@@ -33,8 +33,10 @@
 #include "show/show_recipes.h"
 #include "show/show_runner.h"
 #include "test_support.h"
+#include "world/cameras.h"
+#include "world/particles.h"
+#include "world/physics.h"
 #include "world/screen_tint.h"
-#include "world/world_state.h"
 
 namespace {
 

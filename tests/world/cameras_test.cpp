@@ -13,10 +13,11 @@
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "core/input.h"
+#include "core/view_angles.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
 #include "world/cameras.h"
-#include "world/world_state.h"
+#include "world/hero_state.h"
 
 namespace {
 

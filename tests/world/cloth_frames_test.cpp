@@ -21,7 +21,6 @@
 #include "resources/resource_tables.h"
 #include "test_support.h"
 #include "world/cloth.h"
-#include "world/world_state.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "core/core_globals.h"
 #include "resources/resource_tables.h"
 #include "world/cloth.h"
-#include "world/world_state.h"
 
 namespace {
 

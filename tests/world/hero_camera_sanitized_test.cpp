@@ -5,10 +5,11 @@
 
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
+#include "core/view_angles.h"
 #include "resources/resource_tables.h"
 #include "world/cameras.h"
+#include "world/hero_state.h"
 #include "world/instances.h"
-#include "world/world_state.h"
 
 namespace {
 

@@ -20,12 +20,13 @@
 #include "resources/landscape.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
+#include "world/cameras.h"
 #include "world/hero.h"
+#include "world/hero_state.h"
 #include "world/instances.h"
 #include "world/level.h"
 #include "world/physics.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 namespace {
 

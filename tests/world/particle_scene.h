@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/core_globals.h"
+#include "core/view_angles.h"
+#include "world/cameras.h"
 #include "test_support.h"
-#include "world/world_state.h"
 
 namespace vxpart {
 

@@ -18,7 +18,7 @@
 #include "resources/resource_tables.h"
 #include "test_support.h"
 #include "world/particles.h"
-#include "world/world_state.h"
+#include "world/physics.h"
 
 namespace {
 

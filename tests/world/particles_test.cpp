@@ -19,13 +19,14 @@
 #include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "particle_scene.h"
+#include "core/view_angles.h"
 #include "render/particle_drawer.h"
 #include "render/projection.h"
 #include "resources/resource_tables.h"
 #include "test_support.h"
 #include "world/cameras.h"
 #include "world/particles.h"
-#include "world/world_state.h"
+#include "world/physics.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "world/physics.h"
 #include "world/screen_tint.h"
 #include "world/world_frame.h"
-#include "world/world_state.h"
 
 namespace {
 

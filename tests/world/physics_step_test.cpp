@@ -20,10 +20,10 @@
 #include "core/frame_clock.h"
 #include "physics_reference.h"
 #include "resources/resource_tables.h"
+#include "world/hero_state.h"
 #include "world/instances.h"
 #include "world/physics.h"
 #include "world/screen_tint.h"
-#include "world/world_state.h"
 
 namespace {
 

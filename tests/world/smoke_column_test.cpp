@@ -25,9 +25,9 @@
 #include "render/frame.h"
 #include "test_support.h"
 #include "render/particle_drawer.h"
+#include "world/cameras.h"
 #include "world/particles.h"
 #include "world/world_frame.h"
-#include "world/world_state.h"
 
 namespace {
 

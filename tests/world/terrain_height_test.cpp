@@ -8,7 +8,6 @@
 
 #include "resources/resource_tables.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "world/instances.h"
 #include "world/physics.h"
 #include "world/visibility.h"
-#include "world/world_state.h"
 
 namespace {
 

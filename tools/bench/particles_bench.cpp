@@ -18,11 +18,12 @@
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "core/polygon_pool.h"
+#include "core/view_angles.h"
 #include "render/particle_drawer.h"
 #include "render/projection.h"
 #include "resources/resource_tables.h"
+#include "world/cameras.h"
 #include "world/particles.h"
-#include "world/world_state.h"
 
 namespace {
 

@@ -36,7 +36,6 @@
 #include "world/instances.h"
 #include "world/physics.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 namespace {
 

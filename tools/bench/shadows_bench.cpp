@@ -31,7 +31,6 @@
 #include "resources/texture_cache.h"
 #include "world/cameras.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "core/frame_clock.h"
 #include "resources/resource_tables.h"
+#include "world/hero_state.h"
 #include "world/instances.h"
 #include "world/physics.h"
 #include "world/screen_tint.h"
 #include "world/terrain_height.h"
-#include "world/world_state.h"
 
 namespace {
 

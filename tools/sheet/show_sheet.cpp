@@ -11,6 +11,7 @@
 //   --step S       fake-clock seconds per engine frame (default 0.1)
 //   --shrink N     thumbnails are the window shrunk N times (default 4)
 //   --frames       also write every kept frame at full size
+//   --frame-shrink N  ... or shrunk N times (whole blocks averaged)
 //   --hashes       also write a digest of every frame shown (not only the
 //                  kept ones), to compare two builds' pictures bit for bit
 //   --measure      also write, per kept frame, the share of near-white and
@@ -48,6 +49,7 @@ struct Options {
     double every = 6.0, from = 0.0, to = VX_SHOW_END, step = 0.1;
     int shrink = 4;
     bool frames = false;
+    int frameShrink = 1;
     bool hashes = false;
     bool measure = false;
 };
@@ -72,6 +74,9 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (a == "--shrink" && v) {
             o.shrink = std::atoi(v);
             ++i;
+        } else if (a == "--frame-shrink" && v) {
+            o.frameShrink = std::atoi(v);
+            ++i;
         } else if (a[0] != '-' && o.out.empty()) {
             o.out = a;
         } else {
@@ -80,7 +85,7 @@ bool parse(int argc, char** argv, Options& o) {
     }
     const bool sizeOk = (o.w == 0 && o.h == 0) || (o.w >= 64 && o.h >= 64 && o.w <= 4096 && o.h <= 4096);
     return !o.out.empty() && sizeOk && o.every > 0.0 && o.step > 0.0 && o.from >= 0.0 && o.from < o.to &&
-           o.shrink >= 1 && o.shrink <= 16;
+           o.shrink >= 1 && o.shrink <= 16 && o.frameShrink >= 1 && o.frameShrink <= 16;
 }
 
 // ---- labels: a 3 x 5 pixel font of the characters a label uses ----------------------
@@ -260,7 +265,11 @@ void frameStep(const char* step) {
         const int tenths = static_cast<int>(std::floor(t * 10.0 + 0.5));
         char name[64];
         std::snprintf(name, sizeof name, "/%s-%d%02d%d.png", sizeName().c_str(), tenths / 600, tenths / 10 % 60, tenths % 10);
-        vxtest::writePNG(opt.out + name, felbontasx, felbontasy, full);
+        const int n = opt.frameShrink;
+        if (n == 1) vxtest::writePNG(opt.out + name, felbontasx, felbontasy, full);
+        else
+            vxtest::writePNG(opt.out + name, felbontasx / n, felbontasy / n,
+                             vxtest::cropAndShrink(full, felbontasx, 0, 0, felbontasx / n * n, felbontasy / n * n, n));
     }
 }
 
@@ -313,7 +322,8 @@ int playAt(int w, int h) {
 int main(int argc, char** argv) {
     if (!parse(argc, argv, opt)) {
         std::fprintf(stderr,
-                     "usage: %s OUTDIR [--size WxH] [--every s] [--from s] [--to s] [--step s] [--shrink n] [--frames] [--hashes] [--measure]\n",
+                     "usage: %s OUTDIR [--size WxH] [--every s] [--from s] [--to s] [--step s] [--shrink n] [--frames]"
+                     " [--frame-shrink n] [--hashes] [--measure]\n",
                      argv[0]);
         return 2;
     }

@@ -1,9 +1,10 @@
 // The start-up record: settings and capability flags decided at start-up,
 // build switches, the lookup tables and cel ramp that engine initialisation
 // fills, the shared scratch buffer, the music slots and the lifecycle flags
-// that tell shutdown what is up. Written mostly by the program's start-up in
-// app/ and by the platform folders, which no layer may include, and read in
-// every layer; so it sits at the bottom and includes nothing of the engine.
+// that tell shutdown what is up. Most have several writers (configuration file,
+// display mode and capability check here in core, the start-up and engine
+// initialisation in app/, the platform folders, which no layer may include)
+// and is read in every layer; so it sits at the bottom and includes nothing.
 #pragma once
 
 #include <cstdint>

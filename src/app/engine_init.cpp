@@ -168,9 +168,9 @@ void BrvoLoadEngine() {
     altalanostalajtexturaszama = 2;
     FuszalakFelkeszit();
 
-    ModellBetolt("..\\DATA\\engine\\egbolt1.glm", 3);
-    ModellBetolt("..\\DATA\\engine\\egbolt2.glm", 4);
-    ModellBetolt("..\\DATA\\engine\\egbolt3.glm", 5);
+    ModellBetolt("..\\DATA\\engine\\egbolt1.glm", VX_MODEL_SKY_1);
+    ModellBetolt("..\\DATA\\engine\\egbolt2.glm", VX_MODEL_SKY_2);
+    ModellBetolt("..\\DATA\\engine\\egbolt3.glm", VX_MODEL_SKY_3);
 
     for (int i = 0; i < 6; ++i)
         snprintf(betoltottexturaknevei[i], sizeof betoltottexturaknevei[i], "%s", reservedSlotNames[i]);

@@ -21,6 +21,7 @@
 #include "render/projection.h"
 #include "render/shadows.h"
 #include "render/texts.h"
+#include "resources/resource_tables.h"
 #include "world/cameras.h"
 #include "world/instances.h"
 #include "world/screen_tint.h"
@@ -49,11 +50,11 @@ static void fadeChannel(float& c, float t, double stepSize) {
     if (c > t) c = static_cast<float>(c - stepSize);  // takes back an overshoot
 }
 
-// Sky models 3, 4 and 5 sit at the eye, pulled back along the view.
+// The sky models sit at the eye, pulled back along the view.
 static void placeSky() {
     const float Y = yrot / 180.0f * 3.14f;
     const float X = xrot / 180.0f * 3.14f;
-    for (uint32_t m = 3; m <= 5; ++m)
+    for (uint32_t m = VX_MODEL_SKY_FIRST; m <= VX_MODEL_SKY_LAST; ++m)
         Modellhelye(m, static_cast<float>(kameraz - std::cos(Y) * std::cos(X)),
                     static_cast<float>(-kameray),
                     static_cast<float>(kamerax + 0.2f * std::sin(Y) * std::cos(X)));

@@ -31,10 +31,10 @@ struct Range {
 };
 
 Range bladeRange(uint32_t m) {
-    const uint32_t limbs = ModellekTulajdonsagai[m][1];
+    const uint32_t limbs = ModellekTulajdonsagai[m][VX_HEADER_LIMB_COUNT];
     if (limbs >= MAX_LIMB) return {0, 0};
-    const uint32_t first = static_cast<uint32_t>(ModellekLimbTulajdonsagaiO[m][1][3]);
-    const uint32_t last = static_cast<uint32_t>(ModellekLimbTulajdonsagaiO[m][limbs][4]);
+    const uint32_t first = static_cast<uint32_t>(ModellekLimbTulajdonsagaiO[m][1][VX_LIMB_FIRST_POLY]);
+    const uint32_t last = static_cast<uint32_t>(ModellekLimbTulajdonsagaiO[m][limbs][VX_LIMB_LAST_POLY]);
     const int64_t span = std::llabs(static_cast<int64_t>(first) - static_cast<int64_t>(last));
     return {first, static_cast<uint32_t>(span < FUSZAL_MAX_SOKSZOG ? span : FUSZAL_MAX_SOKSZOG)};
 }
@@ -70,7 +70,7 @@ void restoreModel(uint32_t m, const float* backup, uint32_t count) {
         for (int vert = 0; vert < 3; ++vert)
             for (int c = 0; c < 3; ++c) v[8 * vert + 5 + c] = backup[9 * k + 3 * vert + c];
     }
-    if (r.count) ModellekTulajdonsagai[m][9] = 0;  // the buffers hold the old positions
+    if (r.count) ModellekTulajdonsagai[m][VX_HEADER_BUFFERS_CURRENT] = 0;  // they hold the old positions
 }
 
 void swayModel(uint32_t m, uint32_t count) {
@@ -90,7 +90,7 @@ void swayModel(uint32_t m, uint32_t count) {
             }
         }
     }
-    if (r.count) ModellekTulajdonsagai[m][9] = 0;  // the buffers hold the old positions
+    if (r.count) ModellekTulajdonsagai[m][VX_HEADER_BUFFERS_CURRENT] = 0;  // they hold the old positions
 }
 
 }  // namespace

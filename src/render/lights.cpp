@@ -38,14 +38,14 @@ void pointLight(int u, const float pos[4], const float colour[4], float quadrati
 void FenyMegad(int32_t n, bool on, float x, float y, float z, float r, float g, float b, float radius) {
     if (n < 0 || n >= MAX_FENY) return;  // numbers come from command files
     float* f = FenyParameterekGlobal[n];
-    f[0] = on ? 1.0f : 0.0f;
-    f[1] = x;
-    f[2] = y;
-    f[3] = z;
-    f[4] = r;
-    f[5] = g;
-    f[6] = b;
-    f[7] = radius;
+    f[VX_LIGHT_ON] = on ? 1.0f : 0.0f;
+    f[VX_LIGHT_X] = x;
+    f[VX_LIGHT_Y] = y;
+    f[VX_LIGHT_Z] = z;
+    f[VX_LIGHT_RED] = r;
+    f[VX_LIGHT_GREEN] = g;
+    f[VX_LIGHT_BLUE] = b;
+    f[VX_LIGHT_RADIUS] = radius;
 }
 
 // Earlier table entries win; a light reaches a point strictly inside its
@@ -56,9 +56,9 @@ void FenyIttEloallit(float x, float y, float z) {
     for (int i = 0; i < kGlLights; ++i) glDisable(GL_LIGHT0 + static_cast<GLenum>(i));
     int u = 0;
 
-    if (jatekkornyezettipus == 0 && FenyParameterekGlobal[0][0] == 1.0f) {
+    if (jatekkornyezettipus == 0 && FenyParameterekGlobal[0][VX_LIGHT_ON] == 1.0f) {
         const float* f = FenyParameterekGlobal[0];
-        const float ambient[4] = {f[4], f[5], f[6], 1.0f};
+        const float ambient[4] = {f[VX_LIGHT_RED], f[VX_LIGHT_GREEN], f[VX_LIGHT_BLUE], 1.0f};
         glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
         glEnable(GL_LIGHT0);
         u = 1;
@@ -74,9 +74,9 @@ void FenyIttEloallit(float x, float y, float z) {
         if (jatekkornyezettipus == 1) {
             if (heroOk) {
                 const float* root = ModellekLimbTulajdonsagai[fohosszam][0];
-                pos[0] = root[0];
-                pos[1] = root[1];
-                pos[2] = root[2];
+                pos[0] = root[VX_ROOT_X];
+                pos[1] = root[VX_ROOT_Y];
+                pos[2] = root[VX_ROOT_NEG_Z];
             }
         } else {
             pos[0] = -static_cast<float>(kamerax);
@@ -89,15 +89,15 @@ void FenyIttEloallit(float x, float y, float z) {
 
     for (int n = 0; n < MAX_FENY && u < kGlLights; ++n) {
         const float* f = FenyParameterekGlobal[n];
-        if (f[0] != 1.0f) continue;
-        const float r = f[7];
+        if (f[VX_LIGHT_ON] != 1.0f) continue;
+        const float r = f[VX_LIGHT_RADIUS];
         // A radius of 0 or less reaches nothing (3 / r would be a negative
         // attenuation, which GL refuses).
         if (!(r > 0.0f)) continue;
-        const float dx = f[1] - x, dy = f[2] - y, dz = f[3] - z;
+        const float dx = f[VX_LIGHT_X] - x, dy = f[VX_LIGHT_Y] - y, dz = f[VX_LIGHT_Z] - z;
         if (!(r * r > dx * dx + dy * dy + dz * dz)) continue;
-        const float pos[4] = {f[1], f[2], -f[3], 1.0f};  // the engine's negated z
-        const float colour[4] = {f[4], f[5], f[6], 1.0f};
+        const float pos[4] = {f[VX_LIGHT_X], f[VX_LIGHT_Y], -f[VX_LIGHT_Z], 1.0f};  // the engine's negated z
+        const float colour[4] = {f[VX_LIGHT_RED], f[VX_LIGHT_GREEN], f[VX_LIGHT_BLUE], 1.0f};
         pointLight(u, pos, colour, 3.0f / r);
         ++u;
     }
@@ -112,8 +112,8 @@ void FenyIttEloallit(float x, float y, float z) {
         ArnyekoloFenyHelyeZ = static_cast<float>(kameraz);
     } else if (jatekkornyezettipus == 2 && heroOk) {
         const float* root = ModellekLimbTulajdonsagai[fohosszam][0];
-        ArnyekoloFenyHelyeX = root[0] - 1.2f;
+        ArnyekoloFenyHelyeX = root[VX_ROOT_X] - 1.2f;
         ArnyekoloFenyHelyeY = 0.0f;
-        ArnyekoloFenyHelyeZ = -root[2];
+        ArnyekoloFenyHelyeZ = -root[VX_ROOT_NEG_Z];
     }
 }

@@ -11,6 +11,14 @@ void FenyIttEloallit(float x, float y, float z);
 
 // ---- the light table -------------------------------------------------------------------
 constexpr int MAX_FENY = 128;
-// Point lights: on (exactly 1.0 is on), world x, y, z, red, green, blue, radius.
+// Point-light words.
+constexpr int VX_LIGHT_ON = 0;   // exactly 1.0 is on
+constexpr int VX_LIGHT_X = 1;    // world x, y, z (z not negated)
+constexpr int VX_LIGHT_Y = 2;
+constexpr int VX_LIGHT_Z = 3;
+constexpr int VX_LIGHT_RED = 4;
+constexpr int VX_LIGHT_GREEN = 5;
+constexpr int VX_LIGHT_BLUE = 6;
+constexpr int VX_LIGHT_RADIUS = 7;
 extern float FenyParameterekGlobal[MAX_FENY][8];
 extern uint8_t jatekkornyezettipus;          // 0 table only, 1 light at the hero, 2 at the eye

@@ -17,7 +17,7 @@ namespace {
 // The model is turned: some stored angle is not a whole turn.
 bool turned(uint32_t m) {
     const float* root = ModellekLimbTulajdonsagai[m][0];
-    for (int i = 3; i < 6; ++i)
+    for (int i = VX_ROOT_PITCH; i <= VX_ROOT_ROLL; ++i)
         if (std::fmod(root[i], 360.0f) != 0.0f) return true;
     return false;
 }
@@ -26,11 +26,11 @@ bool turned(uint32_t m) {
 // the last limb's last). Otherwise it also holds another model's triangles,
 // and its box is that of whichever model was recomputed last.
 bool ownBlock(uint32_t m, uint32_t block) {
-    const uint32_t limbs = std::min<uint32_t>(ModellekTulajdonsagai[m][1], MAX_LIMB - 1);
+    const uint32_t limbs = std::min<uint32_t>(ModellekTulajdonsagai[m][VX_HEADER_LIMB_COUNT], MAX_LIMB - 1);
     if (limbs == 0) return false;
     const uint64_t lo = static_cast<uint64_t>(block) * SOKSZOG_BLOKK;
-    return lo >= ModellekLimbTulajdonsagaiO[m][1][3] &&
-           lo + SOKSZOG_BLOKK - 1 <= ModellekLimbTulajdonsagaiO[m][limbs][4];
+    return lo >= ModellekLimbTulajdonsagaiO[m][1][VX_LIMB_FIRST_POLY] &&
+           lo + SOKSZOG_BLOKK - 1 <= ModellekLimbTulajdonsagaiO[m][limbs][VX_LIMB_LAST_POLY];
 }
 
 }  // namespace
@@ -44,18 +44,19 @@ bool vx_boxVisible(const float box[6]) {
     if (turned(JelenlegiModell)) {
         float r2 = 0.0f;
         for (int i = 0; i < 3; ++i) {
-            const float a = std::max(std::fabs(box[i]), std::fabs(box[3 + i]));
+            const float a =
+                std::max(std::fabs(box[VX_VIEWBOX_MIN_X + i]), std::fabs(box[VX_VIEWBOX_MAX_X + i]));
             r2 += a * a;
         }
         const float r = std::sqrt(r2);
-        b[0] = b[1] = b[2] = -r;
-        b[3] = b[4] = b[5] = r;
+        b[VX_VIEWBOX_MIN_X] = b[VX_VIEWBOX_MIN_Y] = b[VX_VIEWBOX_MIN_Z] = -r;
+        b[VX_VIEWBOX_MAX_X] = b[VX_VIEWBOX_MAX_Y] = b[VX_VIEWBOX_MAX_Z] = r;
     }
     const float ex = egeszeltolasx, ey = egeszeltolasy, ez = egeszeltolasz;
     return latszikEezaHely(-static_cast<float>(kamerax), -static_cast<float>(kameray),
                            -static_cast<float>(kameraz), xrot, yrot, zrot,
-                           b[0] + ex, b[1] + ey, b[2] + ez,
-                           b[3] + ex, b[4] + ey, b[5] + ez) != 0;
+                           b[VX_VIEWBOX_MIN_X] + ex, b[VX_VIEWBOX_MIN_Y] + ey, b[VX_VIEWBOX_MIN_Z] + ez,
+                           b[VX_VIEWBOX_MAX_X] + ex, b[VX_VIEWBOX_MAX_Y] + ey, b[VX_VIEWBOX_MAX_Z] + ez) != 0;
 }
 
 bool vx_blockVisible(uint32_t block) {

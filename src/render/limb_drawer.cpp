@@ -31,7 +31,8 @@ uint8_t celParityFrame[MAX_MODELL];
 uint32_t liveSource(uint32_t m) {
     uint32_t s = klonvagyoke[m];
     if (s == 0) return 0;
-    if (s >= static_cast<uint32_t>(MAX_MODELL) || ModellekTulajdonsagai[s][0] == 0) return MAX_MODELL;
+    if (s >= static_cast<uint32_t>(MAX_MODELL) || ModellekTulajdonsagai[s][VX_HEADER_LOADED] == 0)
+        return MAX_MODELL;
     return s;
 }
 
@@ -189,15 +190,15 @@ int32_t vx_celRefreshTarget(uint32_t m, uint32_t l) {
 
 void vx_celRecompute(uint32_t target, uint32_t l, uint32_t first, uint32_t last, const float M[16]) {
     tagVPUFF& rec = ModellekVideoH[target][l];
-    if (rec.w[5] == 1) glDeleteBuffersARB(1, &rec.w[4]);
+    if (rec.w[VX_VBO_CEL_EXISTS] == 1) glDeleteBuffersARB(1, &rec.w[VX_VBO_CEL]);
     const unsigned long n = static_cast<unsigned long>(last) - first + 1;
     UVremalloc(n);
     float* out = static_cast<float*>(UVfeltoltGLOBAL);
     for (unsigned long i = 0; i < n; ++i)
         vx_celTriangle(*Modellek[first + i], M, JelenlegiModell, &out[3 * i]);
-    glGenBuffersARB(1, &rec.w[4]);
-    glBindBufferARB(GL_ARRAY_BUFFER_ARB, rec.w[4]);
-    rec.w[5] = 1;
+    glGenBuffersARB(1, &rec.w[VX_VBO_CEL]);
+    glBindBufferARB(GL_ARRAY_BUFFER_ARB, rec.w[VX_VBO_CEL]);
+    rec.w[VX_VBO_CEL_EXISTS] = 1;
     glBufferDataARB(GL_ARRAY_BUFFER_ARB, static_cast<GLsizeiptrARB>(n * 3 * sizeof(float)), out,
                     GL_STATIC_DRAW_ARB);
     // Leave no buffer bound: client arrays drawn later pass plain pointers.
@@ -221,7 +222,7 @@ void BrvoRenderModell(uint32_t first, uint32_t last) {
     if (buffered && source == static_cast<uint32_t>(MAX_MODELL)) buffered = false;
     // A limb whose upload failed or held nothing has no buffers to draw: the
     // pool still holds it.
-    if (buffered && ModellekVideoH[source != 0 ? source : m][l].w[3] == 0) buffered = false;
+    if (buffered && ModellekVideoH[source != 0 ? source : m][l].w[VX_VBO_VERTEX_COUNT] == 0) buffered = false;
 
     if (vx_cullsByBox(m)) {
         if (!vx_boxVisible(SokszogekKiterjedeseREV2[m][l])) return;

@@ -61,10 +61,10 @@ void shadowUnitsTexturing(bool on) {
 Vec3 limbBoxCentre(uint32_t q, uint32_t j) {
     const float* root = ModellekLimbTulajdonsagai[q][0];
     const float* box = ModellekUtkozes[q][j];
-    float bx = (box[0] + box[3]) / 2.0f;
-    float by = (box[1] + box[4]) / 2.0f;
-    float bz = (box[2] + box[5]) / 2.0f;
-    return {root[0] + bx, root[1] + by, -(root[2] + bz)};
+    float bx = (box[VX_BOX_MAX_X] + box[VX_BOX_MIN_X]) / 2.0f;
+    float by = (box[VX_BOX_MAX_Y] + box[VX_BOX_MIN_Y]) / 2.0f;
+    float bz = (box[VX_BOX_MAX_Z] + box[VX_BOX_MIN_Z]) / 2.0f;
+    return {root[VX_ROOT_X] + bx, root[VX_ROOT_Y] + by, -(root[VX_ROOT_NEG_Z] + bz)};
 }
 
 float dist2(const Vec3& a, const Vec3& b) {
@@ -87,7 +87,7 @@ long double wrapPhase(long double p) {
 void lightsAt(uint32_t m) {
     if (m > 80) {
         const float* root = ModellekLimbTulajdonsagai[m][0];
-        FenyIttEloallit(root[0], root[1], -root[2]);
+        FenyIttEloallit(root[VX_ROOT_X], root[VX_ROOT_Y], -root[VX_ROOT_NEG_Z]);
     }
 }
 
@@ -95,9 +95,9 @@ void lightsAt(uint32_t m) {
 void applyModelTransform(uint32_t m) {
     const float* root = ModellekLimbTulajdonsagai[m][0];
     glPushMatrix();
-    if (!(root[0] == 0.0f && root[1] == 0.0f && root[2] == 0.0f))
-        glTranslatef(root[0], root[1], root[2]);
-    float X = root[3], Y = root[4], Z = root[5];
+    if (!(root[VX_ROOT_X] == 0.0f && root[VX_ROOT_Y] == 0.0f && root[VX_ROOT_NEG_Z] == 0.0f))
+        glTranslatef(root[VX_ROOT_X], root[VX_ROOT_Y], root[VX_ROOT_NEG_Z]);
+    float X = root[VX_ROOT_PITCH], Y = root[VX_ROOT_YAW], Z = root[VX_ROOT_ROLL];
     bool arc = IveltForgatas[m] || (fohoseppenuszik && m == fohosuszasmodell);
     if (!arc) {
         if (X != 0.0f) glRotatef(X, 1.0f, 0.0f, 0.0f);
@@ -141,22 +141,22 @@ void receiverDraw(uint32_t m, uint32_t first, uint32_t last) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (arnyek_elmos_vagy_szinezheto) {
         ArnyekTexturaKicserelSzinesBindelesre();
-        if (DuplaArnyek && receiver > 1 && sw[3] == 0) {
+        if (DuplaArnyek && receiver > 1 && sw[VX_SHADOW_RECEIVE_MAP2] == 0) {
             activeUnit(GL_TEXTURE3);
             glEnable(GL_TEXTURE_2D);
         }
-        if (sw[1] == 0) {
+        if (sw[VX_SHADOW_RECEIVE_MAP1] == 0) {
             activeUnit(GL_TEXTURE2);
             glEnable(GL_TEXTURE_2D);
         }
     }
     vx_limbDrawer(first, last);
     if (arnyek_elmos_vagy_szinezheto) SzinesBindelesKicserelArnyekTexturara();
-    if (sw[1] == 0) {
+    if (sw[VX_SHADOW_RECEIVE_MAP1] == 0) {
         activeUnit(GL_TEXTURE2);
         glEnable(GL_TEXTURE_2D);
     }
-    if (DuplaArnyek && receiver > 1 && sw[3] == 0) {
+    if (DuplaArnyek && receiver > 1 && sw[VX_SHADOW_RECEIVE_MAP2] == 0) {
         activeUnit(GL_TEXTURE3);
         glEnable(GL_TEXTURE_2D);
     }
@@ -213,7 +213,8 @@ void planarShadowDraw(uint32_t m, uint32_t first, uint32_t last) {
 void casterDraw(uint32_t m, uint32_t first, uint32_t last) {
     shadowUnitsTexturing(false);
     const uint8_t* sw = ModellArnyekozoParameterekREV2[m];
-    if ((elsoArnyekRendereles == 0 && sw[0] != 0) || (elsoArnyekRendereles != 0 && sw[2] != 0))
+    if ((elsoArnyekRendereles == 0 && sw[VX_SHADOW_CAST_MAP1] != 0) ||
+        (elsoArnyekRendereles != 0 && sw[VX_SHADOW_CAST_MAP2] != 0))
         return;
 
     glDisable(GL_LIGHTING);
@@ -319,9 +320,9 @@ void vx_arcRotation(float X, float Y, float& xAngle, float& zAngle, float& yAngl
 // Both phases grow by speed x 60 / fpss per drawn limb.
 void vx_advanceClothPhases(uint32_t m) {
     long double* p = Ruhaszim_param[m];
-    long double step = p[5] * 60.0L / static_cast<long double>(fpss);
-    p[2] = wrapPhase(p[2] + step);
-    p[3] = wrapPhase(p[3] + step);
+    long double step = p[VX_CLOTH_PHASE_SPEED] * 60.0L / static_cast<long double>(fpss);
+    p[VX_CLOTH_PHASE_X] = wrapPhase(p[VX_CLOTH_PHASE_X] + step);
+    p[VX_CLOTH_PHASE_Z] = wrapPhase(p[VX_CLOTH_PHASE_Z] + step);
 }
 
 // A limb is hidden when an occluder limb nearer to the eye lies in nearly the
@@ -342,7 +343,7 @@ bool vx_limbHidden(uint32_t m, uint32_t l) {
         uint32_t q = ModellEltakarasiInformacioI[m][k];
         if (q == 0) return false;
         if (q >= static_cast<uint32_t>(MAX_MODELL)) continue;  // not a model number
-        uint32_t limbs = ModellekTulajdonsagai[q][1] & 0xFFFFu;
+        uint32_t limbs = ModellekTulajdonsagai[q][VX_HEADER_LIMB_COUNT] & 0xFFFFu;
         if (limbs > MAX_LIMB - 1) limbs = MAX_LIMB - 1;
         for (uint32_t j = 1; j <= limbs; ++j) {
             Vec3 c2 = limbBoxCentre(q, j);
@@ -385,22 +386,22 @@ void vx_limbSteps(const vxLimbContext& ctx, uint32_t l) {
 
     uint32_t* header = ModellekTulajdonsagai[m];
     const uint64_t* words = ModellekLimbTulajdonsagaiO[m][l];
-    const uint32_t first = static_cast<uint32_t>(words[3]);
-    const uint32_t last = static_cast<uint32_t>(words[4]);
-    const float a = ModellekLimbTulajdonsagai[m][l][6];
+    const uint32_t first = static_cast<uint32_t>(words[VX_LIMB_FIRST_POLY]);
+    const uint32_t last = static_cast<uint32_t>(words[VX_LIMB_LAST_POLY]);
+    const float a = ModellekLimbTulajdonsagai[m][l][VX_LIMB_BLEND];
     const uint32_t limbIndex = m * LIMB_STRIDE + l;
 
     lightsAt(m);
     vx_blendFromLimbValue(a, Alphablendelj, AlphablendeljErtek);
-    vx_celPermissions(header[3], MostCellShadingLehet, KorvonalKirajzolhat);
+    vx_celPermissions(header[VX_HEADER_OUTLINE_MODE], MostCellShadingLehet, KorvonalKirajzolhat);
 
-    texturareteg1 = static_cast<uint32_t>(words[5]);
+    texturareteg1 = static_cast<uint32_t>(words[VX_LIMB_LAYER1_SLOT]);
     IttMultiTexturazasVan = 0;
-    if (words[7] != 0) {
+    if (words[VX_LIMB_LAYER2_SLOT] != 0) {
         MostCellShadingLehet = 0;
         IttMultiTexturazasVan = 1;
-        texturareteg2 = static_cast<uint32_t>(words[7]);
-        if (header[3] == 0) KorvonalMindenkeppenKirajzol = 1;
+        texturareteg2 = static_cast<uint32_t>(words[VX_LIMB_LAYER2_SLOT]);
+        if (header[VX_HEADER_OUTLINE_MODE] == 0) KorvonalMindenkeppenKirajzol = 1;
     }
 
     applyModelTransform(m);
@@ -409,28 +410,29 @@ void vx_limbSteps(const vxLimbContext& ctx, uint32_t l) {
 
     JelenlegiModell = m;
     JelenlegiLimb = l;
-    VideokartyabaPuffereltE = static_cast<uint8_t>(header[9]);
+    VideokartyabaPuffereltE = static_cast<uint8_t>(header[VX_HEADER_BUFFERS_CURRENT]);
 
     vx_advanceClothPhases(m);
 
     // A clone's buffer record names its source's buffers: it never streams
     // them (that would delete them under the source), it draws from the pool.
     bool streamed = false;
-    if (header[9] == 0 && HwVertexM && ModelltKoronkentAVGARambaKellOptimizalni[m] &&
+    if (header[VX_HEADER_BUFFERS_CURRENT] == 0 && HwVertexM && ModelltKoronkentAVGARambaKellOptimizalni[m] &&
         Ruhaszim_vane[m] == 0.0f && klonvagyoke[m] == 0) {
         VideokartyabolTorol(m, l);
-        VideokartyabaTolt(m, l, words[3], words[4]);
-        header[9] = 1;
+        VideokartyabaTolt(m, l, words[VX_LIMB_FIRST_POLY], words[VX_LIMB_LAST_POLY]);
+        header[VX_HEADER_BUFFERS_CURRENT] = 1;
         streamed = true;
     }
-    VideokartyabaPuffereltE = static_cast<uint8_t>(header[9]);
+    VideokartyabaPuffereltE = static_cast<uint8_t>(header[VX_HEADER_BUFFERS_CURRENT]);
 
     const bool cloth = Ruhaszim_vane[m] != 0.0f || Ruhaszim_vane_limb[limbIndex] != 0.0f;
     if (cloth) {
         const long double* p = Ruhaszim_param[m];
-        BRVO_ruhaszim_BE(words[3], words[4], static_cast<float>(p[0]), static_cast<float>(p[1]),
-                         static_cast<float>(p[2]), static_cast<float>(p[3]),
-                         static_cast<double>(p[4]));
+        BRVO_ruhaszim_BE(words[VX_LIMB_FIRST_POLY], words[VX_LIMB_LAST_POLY],
+                         static_cast<float>(p[VX_CLOTH_AMPLITUDE_X]), static_cast<float>(p[VX_CLOTH_AMPLITUDE_Z]),
+                         static_cast<float>(p[VX_CLOTH_PHASE_X]), static_cast<float>(p[VX_CLOTH_PHASE_Z]),
+                         static_cast<double>(p[VX_CLOTH_FREQUENCY]));
         VideokartyabaPuffereltE = 0;
     }
 
@@ -481,9 +483,9 @@ void vx_limbSteps(const vxLimbContext& ctx, uint32_t l) {
 
     if (streamed) {
         VideokartyabolTorol(m, l);
-        header[9] = 0;
+        header[VX_HEADER_BUFFERS_CURRENT] = 0;
     }
-    if (cloth) BRVO_ruhaszim_KI(words[3], words[4]);
+    if (cloth) BRVO_ruhaszim_KI(words[VX_LIMB_FIRST_POLY], words[VX_LIMB_LAST_POLY]);
 
     Alphablendelj = 0;
     VideokartyabaPuffereltE = 0;

@@ -198,17 +198,18 @@ vxDrawPlan vx_buildDrawList() {
     const bool dofOn = DOF_vane && LehetHDR != 255;
     int n = 0;
     for (uint32_t m = 0; m < static_cast<uint32_t>(MAX_MODELL); ++m) {
-        if (ModellekTulajdonsagai[m][0] != 1 || ModellekTulajdonsagai[m][2] != 1) continue;
+        if (ModellekTulajdonsagai[m][VX_HEADER_LOADED] != 1 || ModellekTulajdonsagai[m][VX_HEADER_VISIBLE] != 1)
+            continue;
         const float* root = ModellekLimbTulajdonsagai[m][0];
         const bool planar = ModellnekVanNullabanArnyeka[m] != 0;
         const bool caster = vx_isCaster(m);
-        int32_t key = vx_distanceKey(eyeDist2(root[0], root[1], root[2]));
-        if (root[6] != 0.0f || ModellekLimbTulajdonsagai[m][1][6] != 0.0f)
+        int32_t key = vx_distanceKey(eyeDist2(root[VX_ROOT_X], root[VX_ROOT_Y], root[VX_ROOT_NEG_Z]));
+        if (root[VX_LIMB_BLEND] != 0.0f || ModellekLimbTulajdonsagai[m][1][VX_LIMB_BLEND] != 0.0f)
             key = (planar || caster) ? kShadowedTransparentKey : kTransparentKey;
         if (m < 100) key = wrapAdd(key, -kNearModelOffset);
         if (dofOn && ModellDofLehetE[m]) {
             ezenMostNehogyDOFlegyen[m] = 0;
-            const int64_t f = ModellDofTavolsagok[m][0];
+            const int64_t f = ModellDofTavolsagok[m][VX_DOF_FOCUS];
             if (f == 0 || f * f < key) key = wrapAdd(key, -kBlurOffset);
             else ezenMostNehogyDOFlegyen[m] = 1;
         }
@@ -259,20 +260,20 @@ bool vx_isCaptureEntry(const vxDrawPlan& plan, int k) {
 
 // Opaque limbs nearest first, transparent ones farthest first (keys as unsigned).
 int vx_limbOrder(uint32_t m, uint32_t* order) {
-    uint32_t L = ModellekTulajdonsagai[m][1];
+    uint32_t L = ModellekTulajdonsagai[m][VX_HEADER_LIMB_COUNT];
     if (L > kMaxDrawnLimb) L = kMaxDrawnLimb;
     if (L == 0) return 0;
     uint32_t keys[MAX_LIMB];
     const float* root = ModellekLimbTulajdonsagai[m][0];
     for (uint32_t l = 1; l <= L; ++l) {
         float a[3], b[3];
-        poolVertex0(ModellekLimbTulajdonsagaiO[m][l][3], a);
-        poolVertex0(ModellekLimbTulajdonsagaiO[m][l][4], b);
-        float cx = root[0] + (a[0] + b[0]) / 2.0f;
-        float cy = root[1] + (a[1] + b[1]) / 2.0f;
-        float cz = root[2] + (a[2] + b[2]) / 2.0f;
+        poolVertex0(ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_FIRST_POLY], a);
+        poolVertex0(ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_LAST_POLY], b);
+        float cx = root[VX_ROOT_X] + (a[0] + b[0]) / 2.0f;
+        float cy = root[VX_ROOT_Y] + (a[1] + b[1]) / 2.0f;
+        float cz = root[VX_ROOT_NEG_Z] + (a[2] + b[2]) / 2.0f;
         int32_t key = vx_distanceKey(eyeDist2(cx, cy, cz));
-        if (ModellekLimbTulajdonsagai[m][l][6] > 0.02f) key = wrapAdd(kTransparentKey, -key);
+        if (ModellekLimbTulajdonsagai[m][l][VX_LIMB_BLEND] > 0.02f) key = wrapAdd(kTransparentKey, -key);
         order[l - 1] = l;
         keys[l - 1] = static_cast<uint32_t>(key);
     }
@@ -340,10 +341,11 @@ void vx_modelPass() {
         }
 
         const float* root = ModellekLimbTulajdonsagai[m][0];
-        egeszeltolasx = root[0];
-        egeszeltolasy = root[1];
-        egeszeltolasz = root[2];
-        const float d = m <= 199 ? 0.0f : std::sqrt(eyeDist2(root[0], root[1], root[2]));
+        egeszeltolasx = root[VX_ROOT_X];
+        egeszeltolasy = root[VX_ROOT_Y];
+        egeszeltolasz = root[VX_ROOT_NEG_Z];
+        const float d =
+            m <= 199 ? 0.0f : std::sqrt(eyeDist2(root[VX_ROOT_X], root[VX_ROOT_Y], root[VX_ROOT_NEG_Z]));
         if (!(d < Maximumlathatosag)) continue;
 
         if (dofOn && phase != VX_CAPTURE_RUNNING) {

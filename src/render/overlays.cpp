@@ -18,9 +18,13 @@ uint8_t AtfedesekAttetszoseg[MAX_ATFEDES];
 
 namespace {
 
-// Fields of AtfedesekInf.
+// Short names in this file for the words of AtfedesekInf.
 enum {
-    X, Y, R, G, B, A, TX, TY, SPEED, W, H, TR, TG, TB,
+    X = VX_OVERLAY_X, Y = VX_OVERLAY_Y,
+    R = VX_OVERLAY_RED, G = VX_OVERLAY_GREEN, B = VX_OVERLAY_BLUE, A = VX_OVERLAY_ALPHA,
+    TX = VX_OVERLAY_TARGET_X, TY = VX_OVERLAY_TARGET_Y, SPEED = VX_OVERLAY_SPEED,
+    W = VX_OVERLAY_WIDTH, H = VX_OVERLAY_HEIGHT,
+    TR = VX_OVERLAY_TARGET_RED, TG = VX_OVERLAY_TARGET_GREEN, TB = VX_OVERLAY_TARGET_BLUE,
 };
 
 // Numbers come from scripts and "engine.in": anything outside the table is ignored.
@@ -111,8 +115,8 @@ void AtfedesCsinal(unsigned n, float x, float y, float w, float h, const char* n
     o[A] = a;
     o[W] = w;
     o[H] = h;
-    AtfedesekInfS[n][0] = 1;
-    AtfedesekInfS[n][1] = static_cast<uint16_t>(ModellTexturaFelcachel(name));
+    AtfedesekInfS[n][VX_OVERLAY_VISIBLE] = 1;
+    AtfedesekInfS[n][VX_OVERLAY_TEXTURE] = static_cast<uint16_t>(ModellTexturaFelcachel(name));
     AtfedesekAttetszoseg[n] = static_cast<uint8_t>(mode);
 }
 
@@ -155,12 +159,12 @@ void AtfedesSzelessege(unsigned n, float w, float h) {
 
 void AtfedesLatszik(unsigned n, int v) {
     if (!valid(n)) return;
-    AtfedesekInfS[n][0] = static_cast<uint16_t>(v);
+    AtfedesekInfS[n][VX_OVERLAY_VISIBLE] = static_cast<uint16_t>(v);
 }
 
 void AtfedesTorol(unsigned n) {
     if (!valid(n)) return;
-    AtfedesekInfS[n][0] = 0;
+    AtfedesekInfS[n][VX_OVERLAY_VISIBLE] = 0;
     AtfedesekAttetszoseg[n] = 0;
 }
 
@@ -189,8 +193,8 @@ void AtfedesekMegjelenit() {
     glEnable(GL_TEXTURE_2D);
 
     for (unsigned n = 0; n < static_cast<unsigned>(MAX_ATFEDES); ++n) {
-        const uint16_t slot = AtfedesekInfS[n][1];
-        if (AtfedesekInfS[n][0] == 0 || slot == 0) continue;
+        const uint16_t slot = AtfedesekInfS[n][VX_OVERLAY_TEXTURE];
+        if (AtfedesekInfS[n][VX_OVERLAY_VISIBLE] == 0 || slot == 0) continue;
         moveAndFade(n, fps);
 
         // A slot whose texture failed to load draws as a plain rectangle in

@@ -40,7 +40,23 @@ void AtfedesekMegjelenit();
 
 // ---- the overlay table ----------------------------------------------------------------
 constexpr int MAX_ATFEDES = 1024;
-// Per overlay: x, y, r, g, b, a, target x, target y, speed, w, h, target r, g, b.
+// Overlay words; x and y are the top-left corner in screen fractions.
+constexpr int VX_OVERLAY_X = 0;
+constexpr int VX_OVERLAY_Y = 1;
+constexpr int VX_OVERLAY_RED = 2;
+constexpr int VX_OVERLAY_GREEN = 3;
+constexpr int VX_OVERLAY_BLUE = 4;
+constexpr int VX_OVERLAY_ALPHA = 5;
+constexpr int VX_OVERLAY_TARGET_X = 6;
+constexpr int VX_OVERLAY_TARGET_Y = 7;
+constexpr int VX_OVERLAY_SPEED = 8;      // of the move and the colour fade, per second
+constexpr int VX_OVERLAY_WIDTH = 9;
+constexpr int VX_OVERLAY_HEIGHT = 10;
+constexpr int VX_OVERLAY_TARGET_RED = 11;
+constexpr int VX_OVERLAY_TARGET_GREEN = 12;
+constexpr int VX_OVERLAY_TARGET_BLUE = 13;
 extern float AtfedesekInf[MAX_ATFEDES][14];
-extern uint16_t AtfedesekInfS[MAX_ATFEDES][2];    // visible flag, texture slot
+constexpr int VX_OVERLAY_VISIBLE = 0;  // AtfedesekInfS: visible flag
+constexpr int VX_OVERLAY_TEXTURE = 1;  // and texture slot, 0 none
+extern uint16_t AtfedesekInfS[MAX_ATFEDES][2];
 extern uint8_t AtfedesekAttetszoseg[MAX_ATFEDES]; // blend mode 0..5

@@ -24,17 +24,18 @@ static inline float fade(float age, float life) {
 // Plain emitter: each particle a thin streak of two triangles pointing
 // along its velocity, fading with age.
 static void drawStreaks(int n) {
-    const float life = ReszecskekInit[n][8];
+    const float life = ReszecskekInit[n][VX_EMITTER_LIFE];
     const float Wx = SzelReszecskekXregi, Wy = SzelReszecskekYregi, Wz = SzelReszecskekZregi;
     glBegin(GL_TRIANGLES);
     for (int i = 0; i < SIMA_RESZECSKE; ++i) {
         const float* p = Reszecskekf[n][i];
-        const float x = p[0], y = p[1], z = p[2];
-        const float tx = x + 0.2f * p[7] + 0.02f * Wx;
-        const float ty = y + 0.2f * p[8] + 0.02f * Wy;
-        const float tz = z + 0.4f * p[9] + 0.02f * Wz;
-        const float up = y + 0.01f + 0.02f * p[7] + 0.02f * Wx;
-        glColor4f(p[3], p[4], p[5], fade(p[6], life));
+        const float x = p[VX_PARTICLE_X], y = p[VX_PARTICLE_Y], z = p[VX_PARTICLE_Z];
+        const float tx = x + 0.2f * p[VX_PARTICLE_SPEED_X] + 0.02f * Wx;
+        const float ty = y + 0.2f * p[VX_PARTICLE_SPEED_Y] + 0.02f * Wy;
+        const float tz = z + 0.4f * p[VX_PARTICLE_SPEED_Z] + 0.02f * Wz;
+        const float up = y + 0.01f + 0.02f * p[VX_PARTICLE_SPEED_X] + 0.02f * Wx;
+        glColor4f(p[VX_PARTICLE_RED], p[VX_PARTICLE_GREEN], p[VX_PARTICLE_BLUE],
+                  fade(p[VX_PARTICLE_AGE], life));
         glVertex3f(x, y, z);
         glVertex3f(x, up, z);
         glVertex3f(tx, ty, tz);
@@ -118,7 +119,7 @@ static void toClip(const Mat4 mvp, const GLfloat v[3], GLfloat out[4]) {
 // from 3 on are drawn as they lie, which halves the angle computations.
 static void drawSquares(int n, int count) {
     const float* init = ReszecskekInit[n];
-    const float s = init[10], life = init[8];
+    const float s = init[VX_EMITTER_HALF_EDGE], life = init[VX_EMITTER_LIFE];
     glEnable(GL_BLEND);
     if (ReszecskekSpecialisAlfazas[n] == 0)
         glBlendFunc(GL_ONE, GL_ONE);
@@ -160,24 +161,24 @@ static void drawSquares(int n, int count) {
         const float* p = Reszecskekf[n][i];
         Mat4 m;
         for (int k = 0; k < 16; ++k) m[k] = view[k];
-        translateInPlace(m, p[0], p[1], p[2]);
+        translateInPlace(m, p[VX_PARTICLE_X], p[VX_PARTICLE_Y], p[VX_PARTICLE_Z]);
         if (i < 2 || i % 2 == 0) {
             // The angle computation leaves outputs it does not compute as
             // they were passed: start from no turn at all.
             float pitch = 0.0f, yaw = 0.0f, roll = 0.0f;
-            InnetOdaNez(ex, ey, ez, -p[0], p[1], p[2], pitch, yaw, roll);
+            InnetOdaNez(ex, ey, ez, -p[VX_PARTICLE_X], p[VX_PARTICLE_Y], p[VX_PARTICLE_Z], pitch, yaw, roll);
             if (yaw != 0.0f) rotateInPlace(m, -yaw, 1);
             if (roll != 0.0f) rotateInPlace(m, -roll, 2);
         }
         Mat4 mvp;
         multiply(mvp, projection, m);
-        const float f = fade(p[6], life);
+        const float f = fade(p[VX_PARTICLE_AGE], life);
         for (int k = 0; k < 4; ++k) {
             const int v = 4 * i + k;
             toClip(mvp, square[k], clip[v]);
-            colours[v][0] = f * p[3];
-            colours[v][1] = f * p[4];
-            colours[v][2] = f * p[5];
+            colours[v][0] = f * p[VX_PARTICLE_RED];
+            colours[v][1] = f * p[VX_PARTICLE_GREEN];
+            colours[v][2] = f * p[VX_PARTICLE_BLUE];
             colours[v][3] = f;
         }
     }

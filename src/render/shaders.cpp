@@ -65,14 +65,14 @@ void ShaderBetolt(uint32_t n, const char* vertexFile, const char* fragmentFile) 
     glGetObjectParameterivARB(program, GL_OBJECT_LINK_STATUS_ARB, &linked);
 
     // The slot's old objects go whatever the outcome: the slot is refilled.
-    deleteObject(Shaderek[n][3]);
-    deleteObject(Shaderek[n][0]);
-    deleteObject(Shaderek[n][1]);
-    Shaderek[n][2] = 0;
+    deleteObject(Shaderek[n][VX_SHADER_PROGRAM]);
+    deleteObject(Shaderek[n][VX_SHADER_VERTEX]);
+    deleteObject(Shaderek[n][VX_SHADER_FRAGMENT]);
+    Shaderek[n][VX_SHADER_RESERVED] = 0;
     if (ok && linked) {
-        Shaderek[n][0] = static_cast<uint32_t>(vertex);
-        Shaderek[n][1] = static_cast<uint32_t>(fragment);
-        Shaderek[n][3] = static_cast<uint32_t>(program);
+        Shaderek[n][VX_SHADER_VERTEX] = static_cast<uint32_t>(vertex);
+        Shaderek[n][VX_SHADER_FRAGMENT] = static_cast<uint32_t>(fragment);
+        Shaderek[n][VX_SHADER_PROGRAM] = static_cast<uint32_t>(program);
         return;
     }
     // A program that does not link would draw nothing; the slot falls back
@@ -80,7 +80,7 @@ void ShaderBetolt(uint32_t n, const char* vertexFile, const char* fragmentFile) 
     glDeleteObjectARB(program);
     glDeleteObjectARB(vertex);
     glDeleteObjectARB(fragment);
-    Shaderek[n][0] = Shaderek[n][1] = Shaderek[n][3] = 0;
+    Shaderek[n][VX_SHADER_VERTEX] = Shaderek[n][VX_SHADER_FRAGMENT] = Shaderek[n][VX_SHADER_PROGRAM] = 0;
     char line[640];
     snprintf(line, sizeof line, "Shader %u: a linkel\xe9s sikertelen (%.250s, %.250s)\n", n,
              vertexFile ? vertexFile : "", fragmentFile ? fragmentFile : "");
@@ -98,7 +98,7 @@ void BRVO_AlapshaderekBetolt() {
 
 void ShaderBekapcsol(int32_t slot) {
     if (!HwShader || slot < 0 || slot >= MAX_SHADER || !glUseProgramObjectARB) return;
-    glUseProgramObjectARB(static_cast<GLhandleARB>(Shaderek[slot][3]));
+    glUseProgramObjectARB(static_cast<GLhandleARB>(Shaderek[slot][VX_SHADER_PROGRAM]));
 }
 
 void ShaderLekapcsol() {

@@ -20,6 +20,9 @@ int32_t vx_lightModelShaderSlot(uint8_t lightModel);
 
 // ---- shader slots ----------------------------------------------------------------
 constexpr int MAX_SHADER = 128;
-// Per slot: vertex shader object, fragment shader object, reserved (0),
-// program object; program 0 is the fixed-function pipeline.
+// Slot words (word 2 reserved, always 0); program 0 is the fixed-function pipeline.
+constexpr int VX_SHADER_VERTEX = 0;    // vertex shader object
+constexpr int VX_SHADER_FRAGMENT = 1;  // fragment shader object
+constexpr int VX_SHADER_RESERVED = 2;
+constexpr int VX_SHADER_PROGRAM = 3;   // program object
 extern uint32_t Shaderek[MAX_SHADER][4];

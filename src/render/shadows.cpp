@@ -138,10 +138,10 @@ void Arnyek(uint32_t m, int32_t mode, char receive) {
 void ArnyekFutoszalagokLetilt(uint32_t m, bool cast1, bool receive1, bool cast2, bool receive2) {
     if (!validModel(m)) return;
     uint8_t* sw = ModellArnyekozoParameterekREV2[m];
-    sw[0] = cast1 ? 0 : 1;
-    sw[1] = receive1 ? 0 : 1;
-    sw[2] = cast2 ? 0 : 1;
-    sw[3] = receive2 ? 0 : 1;
+    sw[VX_SHADOW_CAST_MAP1] = cast1 ? 0 : 1;
+    sw[VX_SHADOW_RECEIVE_MAP1] = receive1 ? 0 : 1;
+    sw[VX_SHADOW_CAST_MAP2] = cast2 ? 0 : 1;
+    sw[VX_SHADOW_RECEIVE_MAP2] = receive2 ? 0 : 1;
 }
 
 // ---- shadow-texture binding ----------------------------------------------------

@@ -43,7 +43,7 @@ constexpr int kWindowLimit = TALAJ_MERET - 2;
 constexpr double kDegToRad = 0.017453292519943295;
 
 inline const uint8_t* cellAt(int x, int z) { return talaj[x * TALAJ_MERET + z]; }
-inline int heightAt(int x, int z) { return talaj[x * TALAJ_MERET + z][0]; }
+inline int heightAt(int x, int z) { return talaj[x * TALAJ_MERET + z][VX_GROUND_HEIGHT]; }
 
 // GL name of a texture slot; slots past the table have none.
 inline uint32_t glTextureOf(uint32_t slot) { return slot < static_cast<uint32_t>(MAX_TEXTURA) ? texture[slot] : 0; }
@@ -80,7 +80,7 @@ inline float wrapDegrees(float a) {
 inline void cornerColour(int i, int j, float alpha) {
     const uint8_t* c = cellAt(i, j);
     const float k = vx_groundShade(i, j) / 255.0f;
-    glColor4f(c[1] * k, c[2] * k, c[3] * k, alpha);
+    glColor4f(c[VX_GROUND_RED] * k, c[VX_GROUND_GREEN] * k, c[VX_GROUND_BLUE] * k, alpha);
 }
 
 // The immediate-mode batch, broken only where the cell texture changes.
@@ -371,9 +371,9 @@ void TalajSzine(float x, float z, float& r, float& g, float& b) {
     if (!(fx < static_cast<float>(xLast + 1)) || !(fz < static_cast<float>(zLast + 1))) return;
     const int cx = static_cast<int>(fx), cz = static_cast<int>(fz);
     const uint8_t* c = cellAt(cx, cz);
-    if (c[0] == 0) return;
+    if (c[VX_GROUND_HEIGHT] == 0) return;
     const float k = vx_groundShade(cx, cz) / 255.0f;
-    r = c[1] * k;
-    g = c[2] * k;
-    b = c[3] * k;
+    r = c[VX_GROUND_RED] * k;
+    g = c[VX_GROUND_GREEN] * k;
+    b = c[VX_GROUND_BLUE] * k;
 }

@@ -52,24 +52,24 @@ void* fontOf(unsigned font) {
 void SzovegMegad(unsigned n, const char* text, bool shadow, float x, float y, float r, float g, float b,
                  float a, char font) {
     if (!valid(n) || !text) return;
-    EgyeniSzovegekB[n][0] = 1;
-    EgyeniSzovegekB[n][1] = shadow ? 1 : 0;
+    EgyeniSzovegekB[n][VX_TEXT_ON] = 1;
+    EgyeniSzovegekB[n][VX_TEXT_SHADOW] = shadow ? 1 : 0;
     const size_t len = strnlen(text, SZOVEG_HOSSZ - 2);
     memcpy(EgyeniSzovegekC[n], text, len);
     EgyeniSzovegekC[n][len] = '\0';
     float* f = EgyeniSzovegekFloat[n];
-    f[0] = x;
-    f[1] = y;
-    f[2] = r;
-    f[3] = g;
-    f[4] = b;
-    f[5] = a;
+    f[VX_TEXT_X] = x;
+    f[VX_TEXT_Y] = y;
+    f[VX_TEXT_RED] = r;
+    f[VX_TEXT_GREEN] = g;
+    f[VX_TEXT_BLUE] = b;
+    f[VX_TEXT_ALPHA] = a;
     EgyeniSzovegekTipus[n] = static_cast<int8_t>(font);
 }
 
 void SzovegTorol(unsigned n) {
     if (!valid(n)) return;
-    EgyeniSzovegekB[n][0] = 0;
+    EgyeniSzovegekB[n][VX_TEXT_ON] = 0;
 }
 
 void MindenSzovegTorol() {
@@ -105,18 +105,18 @@ void SzovegGrafikusKiir(const char* text, float x, float y, unsigned font) {
 // percent of the screen right and down in black, then the text over it.
 void EgyeniSzovegekFeldolgoz() {
     for (unsigned n = 0; n < static_cast<unsigned>(MAX_SZOVEG); ++n) {
-        if (!EgyeniSzovegekB[n][0]) continue;
+        if (!EgyeniSzovegekB[n][VX_TEXT_ON]) continue;
         const float* f = EgyeniSzovegekFloat[n];
         // The slot may have been written directly: draw at most its 255 bytes.
         char text[SZOVEG_HOSSZ];
         memcpy(text, EgyeniSzovegekC[n], SZOVEG_HOSSZ - 1);
         text[SZOVEG_HOSSZ - 1] = '\0';
         const unsigned font = static_cast<unsigned>(static_cast<int>(EgyeniSzovegekTipus[n]));
-        if (EgyeniSzovegekB[n][1]) {
-            glColor4f(0.0f, 0.0f, 0.0f, f[5]);
-            SzovegGrafikusKiir(text, f[0] + 0.0005f, f[1] + 0.0005f, font);
+        if (EgyeniSzovegekB[n][VX_TEXT_SHADOW]) {
+            glColor4f(0.0f, 0.0f, 0.0f, f[VX_TEXT_ALPHA]);
+            SzovegGrafikusKiir(text, f[VX_TEXT_X] + 0.0005f, f[VX_TEXT_Y] + 0.0005f, font);
         }
-        glColor4f(f[2], f[3], f[4], f[5]);
-        SzovegGrafikusKiir(text, f[0], f[1], font);
+        glColor4f(f[VX_TEXT_RED], f[VX_TEXT_GREEN], f[VX_TEXT_BLUE], f[VX_TEXT_ALPHA]);
+        SzovegGrafikusKiir(text, f[VX_TEXT_X], f[VX_TEXT_Y], font);
     }
 }

@@ -21,8 +21,17 @@ void EgyeniSzovegekFeldolgoz();
 // ---- the text table -------------------------------------------------------------------
 constexpr int MAX_SZOVEG = 512;
 constexpr int SZOVEG_HOSSZ = 256;                  // bytes per text slot (254 characters + NUL)
-extern uint8_t EgyeniSzovegekB[MAX_SZOVEG][2];     // on flag, drop-shadow flag
+constexpr int VX_TEXT_ON = 0;      // EgyeniSzovegekB: on flag
+constexpr int VX_TEXT_SHADOW = 1;  // and drop-shadow flag
+extern uint8_t EgyeniSzovegekB[MAX_SZOVEG][2];
 extern char EgyeniSzovegekC[MAX_SZOVEG][SZOVEG_HOSSZ];  // ISO-8859-2 text
-extern float EgyeniSzovegekFloat[MAX_SZOVEG][6];   // x, y, r, g, b, a
+// EgyeniSzovegekFloat: baseline start x, y in screen fractions, colour r, g, b, a.
+constexpr int VX_TEXT_X = 0;
+constexpr int VX_TEXT_Y = 1;
+constexpr int VX_TEXT_RED = 2;
+constexpr int VX_TEXT_GREEN = 3;
+constexpr int VX_TEXT_BLUE = 4;
+constexpr int VX_TEXT_ALPHA = 5;
+extern float EgyeniSzovegekFloat[MAX_SZOVEG][6];
 extern int8_t EgyeniSzovegekTipus[MAX_SZOVEG];     // font number
 extern uint8_t bugfix_LINESMOOTHLETILT;            // build switch: texts without smoothing and blending

@@ -70,61 +70,62 @@ int32_t lightingSlot(uint8_t model) {
 void BrvoRenderVpuff(uint32_t m, uint32_t l) {
     if (m >= static_cast<uint32_t>(MAX_MODELL) || l >= static_cast<uint32_t>(MAX_LIMB)) return;
     tagVPUFF& rec = ModellekVideoH[m][l];
-    const GLsizei count = static_cast<GLsizei>(rec.w[3]);
+    const GLsizei count = static_cast<GLsizei>(rec.w[VX_VBO_VERTEX_COUNT]);
     // Every pass reads positions and texture coordinates; with a name of 0 the
     // pointers would be read as client memory at address 0.
-    if (count <= 0 || rec.w[0] == 0 || rec.w[1] == 0) return;
+    if (count <= 0 || rec.w[VX_VBO_POSITIONS] == 0 || rec.w[VX_VBO_TEXCOORDS] == 0) return;
     const int32_t shader = ModellreShaderAkasztva[m];
 
     // Set-up.
     glDepthFunc(TMPmostazonoszujrair == 1 || Alphablendelj == 1 ? GL_LEQUAL : GL_LESS);
     if (shader > 0) ShaderBekapcsol(static_cast<uint32_t>(shader));
-    if (ShaderFeny == 1) rec.w[5] = 1;  // the normals stand in for the cel buffer
+    if (ShaderFeny == 1) rec.w[VX_VBO_CEL_EXISTS] = 1;  // the normals stand in for the cel buffer
     PolygonkezelesiTechnikaEllenoriz(m);
     vx_shadowPolygonOffset(GL_BACK);
 
     // Fill pass. The cel pass needs its shade buffer (the cel coordinates, or
     // the normals under shader lighting); a limb without it is drawn with its
     // texture alone.
-    const uint32_t shadeBuffer = ShaderFeny == 1 ? rec.w[2] : rec.w[4];
-    if (VanCellShading == 1 && MostCellShadingLehet == 1 && rec.w[5] == 1 && shadeBuffer != 0) {
+    const uint32_t shadeBuffer = ShaderFeny == 1 ? rec.w[VX_VBO_NORMALS] : rec.w[VX_VBO_CEL];
+    if (VanCellShading == 1 && MostCellShadingLehet == 1 && rec.w[VX_VBO_CEL_EXISTS] == 1 &&
+        shadeBuffer != 0) {
         if (ShaderFeny == 1) {
             const int32_t slot = lightingSlot(fenymodell);
             if (slot >= 0) ShaderBekapcsol(static_cast<uint32_t>(slot));
         }
         unit(GL_TEXTURE0_ARB);
-        texCoordsFrom(rec.w[1], 2);
+        texCoordsFrom(rec.w[VX_VBO_TEXCOORDS], 2);
         if (ShaderFeny == 1) {
-            normalsFrom(rec.w[2]);
+            normalsFrom(rec.w[VX_VBO_NORMALS]);
         } else {
             unit(GL_TEXTURE1_ARB);
             glEnable(GL_TEXTURE_1D);
             glBindTexture(GL_TEXTURE_1D, shaderTexture[0]);
-            texCoordsFrom(rec.w[4], 1);
+            texCoordsFrom(rec.w[VX_VBO_CEL], 1);
         }
-        verticesFrom(rec.w[0]);
+        verticesFrom(rec.w[VX_VBO_POSITIONS]);
         glDrawArrays(GL_TRIANGLES, 0, count);
         texturingOff();
         ShaderLekapcsol();
     } else if (IttMultiTexturazasVan != 1) {
         // Layer 1 stays on unit 0 as the drawer bound it.
         unit(GL_TEXTURE0_ARB);
-        verticesFrom(rec.w[0]);
-        texCoordsFrom(rec.w[1], 2);
+        verticesFrom(rec.w[VX_VBO_POSITIONS]);
+        texCoordsFrom(rec.w[VX_VBO_TEXCOORDS], 2);
         glDrawArrays(GL_TRIANGLES, 0, count);
         glDisableClientState(GL_VERTEX_ARRAY);
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     } else {
         // Layer 2 on unit 0, layer 1 on unit 1, both with the limb's (s, t).
         unit(GL_TEXTURE0_ARB);
-        texCoordsFrom(rec.w[1], 2);
+        texCoordsFrom(rec.w[VX_VBO_TEXCOORDS], 2);
         glBindTexture(GL_TEXTURE_2D, vx_textureName(texturareteg2));
         regitexr1 = 0;  // unit 0 no longer holds layer 1
         unit(GL_TEXTURE1_ARB);
-        texCoordsFrom(rec.w[1], 2);
+        texCoordsFrom(rec.w[VX_VBO_TEXCOORDS], 2);
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, vx_textureName(texturareteg1));
-        verticesFrom(rec.w[0]);
+        verticesFrom(rec.w[VX_VBO_POSITIONS]);
         glDrawArrays(GL_TRIANGLES, 0, count);
         texturingOff();
     }
@@ -141,8 +142,8 @@ void BrvoRenderVpuff(uint32_t m, uint32_t l) {
         glDisable(GL_TEXTURE_1D);
         glDisable(GL_TEXTURE_2D);
         vx_outlineLineState();
-        verticesFrom(rec.w[0]);
-        texCoordsFrom(rec.w[1], 2);
+        verticesFrom(rec.w[VX_VBO_POSITIONS]);
+        texCoordsFrom(rec.w[VX_VBO_TEXCOORDS], 2);
         glDrawArrays(GL_TRIANGLES, 0, count);
         glDisableClientState(GL_VERTEX_ARRAY);
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);

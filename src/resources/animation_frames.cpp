@@ -27,11 +27,11 @@ float* allocFloats(uint64_t count) {
 void ModellAnimacioPufferel(uint32_t m, uint32_t src, uint32_t n) {
     if (m >= static_cast<uint32_t>(MAX_ANIM_MODELL) || src >= static_cast<uint32_t>(MAX_MODELL)) return;
     if (n > MAX_FRAMES) return;
-    uint32_t limbs = ModellekTulajdonsagai[src][1];
+    uint32_t limbs = ModellekTulajdonsagai[src][VX_HEADER_LIMB_COUNT];
     if (limbs > static_cast<uint32_t>(MAX_LIMB - 1)) limbs = MAX_LIMB - 1;
     for (uint32_t l = 1; l <= limbs; ++l) {
         const uint64_t* o = ModellekLimbTulajdonsagaiO[src][l];
-        ModellLimbAnimacioPufferel(m, l, o[3], o[4], n);
+        ModellLimbAnimacioPufferel(m, l, o[VX_LIMB_FIRST_POLY], o[VX_LIMB_LAST_POLY], n);
     }
 }
 
@@ -50,9 +50,9 @@ void ModellLimbAnimacioPufferel(uint32_t m, uint32_t l, uint64_t first, uint64_t
 
     float** arrays = ModellekAnimpontok[m][n][l];
     for (int k = 0; k < 3; ++k) std::free(arrays[k]);  // a frame stored again replaces the old one
-    float* tex = arrays[0] = allocFloats(6 * count);
-    float* nrm = arrays[1] = allocFloats(9 * count);
-    float* pos = arrays[2] = allocFloats(9 * count);
+    float* tex = arrays[VX_FRAME_TEXCOORDS] = allocFloats(6 * count);
+    float* nrm = arrays[VX_FRAME_NORMALS] = allocFloats(9 * count);
+    float* pos = arrays[VX_FRAME_POSITIONS] = allocFloats(9 * count);
     vx_animFramePolys[m][n][l] = static_cast<uint32_t>(count);
 
     for (uint64_t i = 0; i < count; ++i) {

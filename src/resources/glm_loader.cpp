@@ -218,8 +218,9 @@ void applyKeywords(const char* line, int m, LoadState& st) {
 
     if (hasAny(line, "TRUEFORM1", "Trueform1", "trueform1")) ModellTrueformLehet[m] = 1;
     if (hasAny(line, "TRUEFORM2", "Trueform2", "trueform2")) ModellTrueformLehet[m] = 2;
-    if (hasAny(line, "nincscellshading", "Nincscellshading", "NINCSCELLSHADING")) ModellekTulajdonsagai[m][3] = 1;
-    if (hasAny(line, "nincskorvonal", "Nincskorvonal", "NINCSKORVONAL")) ModellekTulajdonsagai[m][3] = 2;
+    uint32_t& outline = ModellekTulajdonsagai[m][VX_HEADER_OUTLINE_MODE];
+    if (hasAny(line, "nincscellshading", "Nincscellshading", "NINCSCELLSHADING")) outline = 1;
+    if (hasAny(line, "nincskorvonal", "Nincskorvonal", "NINCSKORVONAL")) outline = 2;
 
     // Blend values belong to the limb whose coordinate block comes next; a
     // longer spelling later in the table overrides the plain one it contains.
@@ -233,7 +234,7 @@ void applyKeywords(const char* line, int m, LoadState& st) {
         {"alphablendingl", "AlphablendingL", "ALPHABLENDINGl", 0.99f},
     };
     for (const auto& b : blend)
-        if (hasAny(line, b.a, b.b, b.c)) ModellekLimbTulajdonsagai[m][st.l + 1][6] = b.value;
+        if (hasAny(line, b.a, b.b, b.c)) ModellekLimbTulajdonsagai[m][st.l + 1][VX_LIMB_BLEND] = b.value;
 
     if (hasAny(line, "mirrornormals", "Mirrornormals", "MIRRORNORMALS")) st.MX = st.MY = st.MZ = -1.0;
     if (hasAny(line, "zflip", "Zflip", "ZFLIP")) {
@@ -252,19 +253,21 @@ bool applyTextureLine(const char* line, int m, const LoadState& st) {
             BumpTextura[m] = slot;
             BumpmapModellLehete[m] = 1;
         } else if (has(line, "_MULTI_")) {
-            ModellekLimbTulajdonsagaiO[m][st.l + 1][7] = slot;
+            ModellekLimbTulajdonsagaiO[m][st.l + 1][VX_LIMB_LAYER2_SLOT] = slot;
             namedLayer = true;
         } else {
-            ModellekLimbTulajdonsagaiO[m][st.l + 1][5] = slot;
+            ModellekLimbTulajdonsagaiO[m][st.l + 1][VX_LIMB_LAYER1_SLOT] = slot;
             namedLayer = true;
         }
     }
     // Slots 1 and 2 are the engine's own render-target textures.
     uint64_t* next = ModellekLimbTulajdonsagaiO[m][st.l + 1];
-    if (hasAny(line, "TUKORTEXTURA", "tukortextura")) next[5] = ARNYEKSZAMITAS_VAGY_DOF_MIATT_MASIK_TEXTURA_KELL ? 2 : 1;
-    if (hasAny(line, "TUKORTEXTURB", "tukortexturb")) next[7] = ARNYEKSZAMITAS_VAGY_DOF_MIATT_MASIK_TEXTURA_KELL ? 2 : 1;
-    if (hasAny(line, "TUKORESARNYEKTEXTURA", "tukoresarnyektextura")) next[5] = 2;
-    if (hasAny(line, "TUKORESARNYEKTEXTURB", "tukoresarnyektexturb")) next[7] = 2;
+    if (hasAny(line, "TUKORTEXTURA", "tukortextura"))
+        next[VX_LIMB_LAYER1_SLOT] = ARNYEKSZAMITAS_VAGY_DOF_MIATT_MASIK_TEXTURA_KELL ? 2 : 1;
+    if (hasAny(line, "TUKORTEXTURB", "tukortexturb"))
+        next[VX_LIMB_LAYER2_SLOT] = ARNYEKSZAMITAS_VAGY_DOF_MIATT_MASIK_TEXTURA_KELL ? 2 : 1;
+    if (hasAny(line, "TUKORESARNYEKTEXTURA", "tukoresarnyektextura")) next[VX_LIMB_LAYER1_SLOT] = 2;
+    if (hasAny(line, "TUKORESARNYEKTEXTURB", "tukoresarnyektexturb")) next[VX_LIMB_LAYER2_SLOT] = 2;
     return namedLayer;
 }
 
@@ -285,7 +288,7 @@ void applyDiffuseComment(const char* line, int m, const LoadState& st) {
     name[n] = '\0';
     char file[sizeof name + 4];
     snprintf(file, sizeof file, "%s.tga", name);
-    ModellekLimbTulajdonsagaiO[m][st.l][5] = ModellTexturaFelcachel(file);
+    ModellekLimbTulajdonsagaiO[m][st.l][VX_LIMB_LAYER1_SLOT] = ModellTexturaFelcachel(file);
 }
 
 // A coordinate block: one vertex per line, three per record, from the record
@@ -326,8 +329,8 @@ void readCoordBlock(LineReader& in, int m, LoadState& st) {
         v[7] = z;
         const float p[3] = {x, y, z};
         for (int k = 0; k < 3; ++k) {
-            if (verts == 0 || p[k] > box[k]) box[k] = p[k];
-            if (verts == 0 || p[k] < box[3 + k]) box[3 + k] = p[k];
+            if (verts == 0 || p[k] > box[VX_BOX_MAX_X + k]) box[VX_BOX_MAX_X + k] = p[k];
+            if (verts == 0 || p[k] < box[VX_BOX_MIN_X + k]) box[VX_BOX_MIN_X + k] = p[k];
         }
         ++verts;
     }
@@ -339,16 +342,16 @@ void readCoordBlock(LineReader& in, int m, LoadState& st) {
     OsszesBetoltottSokszog = last;
     st.lastVerts = verts;
 
-    ModellekTulajdonsagai[m][0] = 1;
-    ModellekTulajdonsagai[m][1] = static_cast<uint32_t>(l);
-    ModellekTulajdonsagai[m][2] = 1;
+    ModellekTulajdonsagai[m][VX_HEADER_LOADED] = 1;
+    ModellekTulajdonsagai[m][VX_HEADER_LIMB_COUNT] = static_cast<uint32_t>(l);
+    ModellekTulajdonsagai[m][VX_HEADER_VISIBLE] = 1;
     uint64_t* o = ModellekLimbTulajdonsagaiO[m][l];
     o[0] = 0;
     o[1] = 1;
     o[2] = 0;
     o[8] = 0;
-    o[3] = first;
-    o[4] = last;
+    o[VX_LIMB_FIRST_POLY] = first;
+    o[VX_LIMB_LAST_POLY] = last;
     for (int k = 0; k < 6; ++k) ModellekLimbTulajdonsagai[m][l][k] = 0.0f;
 }
 
@@ -360,8 +363,10 @@ void readAttributeBlock(LineReader& in, int m, const LoadState& st, bool normals
         return;
     }
     const uint64_t* o = ModellekLimbTulajdonsagaiO[m][st.l];
-    if (!normals && o[5] == 0) ModellekLimbTulajdonsagaiO[m][st.l][5] = ModellekLimbTulajdonsagaiO[m][1][5];
-    const uint32_t first = static_cast<uint32_t>(o[3]);
+    if (!normals && o[VX_LIMB_LAYER1_SLOT] == 0)
+        ModellekLimbTulajdonsagaiO[m][st.l][VX_LIMB_LAYER1_SLOT] =
+            ModellekLimbTulajdonsagaiO[m][1][VX_LIMB_LAYER1_SLOT];
+    const uint32_t first = static_cast<uint32_t>(o[VX_LIMB_FIRST_POLY]);
     int k = 0;
     while (in.next()) {
         if (std::strchr(in.buf, '}')) break;
@@ -397,7 +402,7 @@ bool framePath(char (&out)[VX_PATH], const char* base, uint32_t n) {
 bool storeFrame(uint32_t m, const char* file, uint32_t n) {
     ModellTorol(SCRATCH_MODEL);  // never mistake an older scratch load for this file
     ModellBetolt(file, SCRATCH_MODEL);
-    const bool loaded = ModellekTulajdonsagai[SCRATCH_MODEL][0] == 1;
+    const bool loaded = ModellekTulajdonsagai[SCRATCH_MODEL][VX_HEADER_LOADED] == 1;
     if (loaded) ModellAnimacioPufferel(m, SCRATCH_MODEL, n);
     ModellTorol(SCRATCH_MODEL);
     return loaded;
@@ -407,7 +412,7 @@ bool storeFrame(uint32_t m, const char* file, uint32_t n) {
 // so a loop starts and ends in the base pose. Runs only for a base that loaded.
 void loadAnimationFrames(uint32_t m, const char* basePath) {
     if (m >= static_cast<uint32_t>(MAX_ANIM_MODELL) || !basePath) return;
-    if (ModellekTulajdonsagai[m][0] != 1) return;
+    if (ModellekTulajdonsagai[m][VX_HEADER_LOADED] != 1) return;
     AnimTorol(m);
     ModellekAnimKulcs[m] = 0;
 
@@ -420,8 +425,8 @@ void loadAnimationFrames(uint32_t m, const char* basePath) {
         AnimTorol(m);
         return;
     }
-    ModellekAnimTart[m][0] = 1.0;
-    ModellekAnimTart[m][1] = 0.01;
+    ModellekAnimTart[m][VX_ANIM_POSITION] = 1.0;
+    ModellekAnimTart[m][VX_ANIM_SPEED] = 0.01;
 
     // A frame file that does not load ends the list.
     while (k < FRAME_FILES_BELOW && framePath(frame, basePath, k - 1) && FileLetezikE(frame)) {
@@ -451,14 +456,15 @@ void ModellBetolt(const char* name, int m) {
     FILE* f = fopen(path, "rb");
     if (!f) return;
 
-    if (ModellekTulajdonsagai[m][0] > 0) ModellTorol(m);
-    ModellekTulajdonsagai[m][9] = 0;
+    if (ModellekTulajdonsagai[m][VX_HEADER_LOADED] > 0) ModellTorol(m);
+    ModellekTulajdonsagai[m][VX_HEADER_BUFFERS_CURRENT] = 0;
     // Deletion keeps limb records and the outline mode; a new file must not
     // inherit the old model's textures, blend values or outline mode. The root's
     // position and rotation (limb 0, words 0..5) stay.
-    ModellekTulajdonsagai[m][3] = 0;
+    ModellekTulajdonsagai[m][VX_HEADER_OUTLINE_MODE] = 0;
     for (int l = 0; l < MAX_LIMB; ++l) {
-        for (int k = 5; k <= 7; ++k) ModellekLimbTulajdonsagaiO[m][l][k] = 0;
+        for (int k = VX_LIMB_LAYER1_SLOT; k <= VX_LIMB_LAYER2_SLOT; ++k)
+            ModellekLimbTulajdonsagaiO[m][l][k] = 0;
         for (int k = (l == 0 ? 6 : 5); k <= 7; ++k) ModellekLimbTulajdonsagai[m][l][k] = 0.0f;
     }
 

@@ -111,12 +111,13 @@ void TajBetolt(const char* name) {
     if (whole1 && whole2 && w > 0 && h > 0) {
         talajmax = static_cast<uint16_t>(w < TALAJ_MERET ? w : TALAJ_MERET);
         talajmaz = static_cast<uint16_t>(h < kMaxMapZ ? h : kMaxMapZ);
-        readMap(f1, le32(h1 + 10), w, h, [](int cell, const uint8_t* px) { talaj[cell][0] = px[0]; });
+        readMap(f1, le32(h1 + 10), w, h,
+                [](int cell, const uint8_t* px) { talaj[cell][VX_GROUND_HEIGHT] = px[0]; });
         kepmeret = le32(h2 + 2);
         readMap(f2, le32(h2 + 10), w, h, [](int cell, const uint8_t* px) {
-            talaj[cell][1] = px[2];
-            talaj[cell][2] = px[1];
-            talaj[cell][3] = px[0];
+            talaj[cell][VX_GROUND_RED] = px[2];
+            talaj[cell][VX_GROUND_GREEN] = px[1];
+            talaj[cell][VX_GROUND_BLUE] = px[0];
         });
         VanBetoltottTalaj = 1;
         loaded = true;

@@ -19,7 +19,7 @@ inline bool validModel(uint32_t m) { return m < static_cast<uint32_t>(MAX_MODELL
 
 // Limb count of a header, kept inside the limb table.
 inline uint32_t limbCount(uint32_t m) {
-    const uint32_t n = ModellekTulajdonsagai[m][1];
+    const uint32_t n = ModellekTulajdonsagai[m][VX_HEADER_LIMB_COUNT];
     return n < static_cast<uint32_t>(MAX_LIMB) ? n : MAX_LIMB - 1;
 }
 
@@ -27,8 +27,8 @@ inline uint32_t limbCount(uint32_t m) {
 // the source's buffer names forgotten so that a later load into this number
 // does not delete buffers that belong to the source.
 void unloadClone(uint32_t k) {
-    ModellekTulajdonsagai[k][0] = 0;
-    ModellekTulajdonsagai[k][1] = 0;
+    ModellekTulajdonsagai[k][VX_HEADER_LOADED] = 0;
+    ModellekTulajdonsagai[k][VX_HEADER_LIMB_COUNT] = 0;
     klonvagyoke[k] = 0;
     std::memset(ModellekVideoH[k], 0, sizeof ModellekVideoH[k]);
 }
@@ -70,7 +70,7 @@ void ModellTorol(int32_t m) {
         unloadClone(static_cast<uint32_t>(m));
         return;
     }
-    if (ModellekTulajdonsagai[m][0] != 1) return;
+    if (ModellekTulajdonsagai[m][VX_HEADER_LOADED] != 1) return;
 
     // Clones of this model draw its records; they go with it, or they would
     // draw whatever moves into those records next. (A mark of 0 means no
@@ -81,10 +81,11 @@ void ModellTorol(int32_t m) {
 
     KorvonalMindenkeppenKirajzol = 0;
     const uint32_t limbs = limbCount(m);
-    const uint64_t first = ModellekLimbTulajdonsagaiO[m][1][3];
+    const uint64_t first = ModellekLimbTulajdonsagaiO[m][1][VX_LIMB_FIRST_POLY];
     uint64_t last = 0;
     for (uint32_t l = 1; l <= limbs; ++l) {
-        if (ModellekLimbTulajdonsagaiO[m][l][4] > last) last = ModellekLimbTulajdonsagaiO[m][l][4];
+        const uint64_t limbLast = ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_LAST_POLY];
+        if (limbLast > last) last = limbLast;
         std::memset(ModellekUtkozes[m][l], 0, sizeof ModellekUtkozes[m][l]);
         VideokartyabolTorol(static_cast<uint32_t>(m), l);
     }
@@ -110,13 +111,14 @@ void ModellTorol(int32_t m) {
             for (uint64_t src = last + 1, to = from; src <= cursor; ++src, ++to)
                 std::memcpy(Modellek[to], Modellek[src], sizeof(tagSOKSZOG));
             for (uint32_t k = 0; k < static_cast<uint32_t>(MAX_MODELL); ++k) {
-                if (k == static_cast<uint32_t>(m) || ModellekTulajdonsagai[k][0] != 1) continue;
+                if (k == static_cast<uint32_t>(m) || ModellekTulajdonsagai[k][VX_HEADER_LOADED] != 1)
+                    continue;
                 const uint32_t kl = limbCount(k);
                 for (uint32_t l = 1; l <= kl; ++l) {
                     uint64_t* o = ModellekLimbTulajdonsagaiO[k][l];
-                    if (o[3] > last) {
-                        o[3] -= n;
-                        o[4] -= n;
+                    if (o[VX_LIMB_FIRST_POLY] > last) {
+                        o[VX_LIMB_FIRST_POLY] -= n;
+                        o[VX_LIMB_LAST_POLY] -= n;
                     }
                 }
             }
@@ -126,7 +128,7 @@ void ModellTorol(int32_t m) {
         }
     }
 
-    ModellekTulajdonsagai[m][0] = 0;
+    ModellekTulajdonsagai[m][VX_HEADER_LOADED] = 0;
     if (m < MAX_ANIM_MODELL) ModellekAnimKulcs[m] = 0;
     ModellLoopolhatLetilt[m] = 0;
     forEachModelSetting([m](auto& table) { std::memset(&table[m], 0, sizeof table[m]); });
@@ -138,7 +140,8 @@ void ModellTorol(int32_t m) {
 // records, so deleting that owner unloads both.
 void ModellKlonoz(uint32_t src, uint32_t dst) {
     if (src == 0 || src == dst || !validModel(src) || !validModel(dst)) return;
-    if (ModellekTulajdonsagai[dst][0] > 0 || klonvagyoke[dst] != 0) ModellTorol(static_cast<int32_t>(dst));
+    if (ModellekTulajdonsagai[dst][VX_HEADER_LOADED] > 0 || klonvagyoke[dst] != 0)
+        ModellTorol(static_cast<int32_t>(dst));
 
     std::memcpy(ModellekTulajdonsagai[dst], ModellekTulajdonsagai[src], sizeof ModellekTulajdonsagai[dst]);
     for (int l = 0; l < LIMB_STRIDE; ++l) {

@@ -16,8 +16,8 @@ bool validStrideLimb(uint32_t l) { return l < static_cast<uint32_t>(LIMB_STRIDE)
 void ModellDofParam(uint32_t model, bool on, uint8_t focus, uint8_t second) {
     if (model >= static_cast<uint32_t>(MAX_MODELL)) return;
     ModellDofLehetE[model] = on ? 1 : 0;
-    ModellDofTavolsagok[model][0] = focus;
-    ModellDofTavolsagok[model][1] = second;
+    ModellDofTavolsagok[model][VX_DOF_FOCUS] = focus;
+    ModellDofTavolsagok[model][VX_DOF_SECOND] = second;
 }
 
 void ModellSpecialisSzinezes(int32_t model, float r, float g, float b) {
@@ -38,27 +38,27 @@ void ModellSpecialisSzinezesTorol(int32_t model) {
 
 void ModellAlphaBlend(uint32_t m, float a) {
     if (!validModel(m)) return;
-    for (int l = 0; l < 255; ++l) ModellekLimbTulajdonsagai[m][l][6] = a;
+    for (int l = 0; l < 255; ++l) ModellekLimbTulajdonsagai[m][l][VX_LIMB_BLEND] = a;
 }
 
 int32_t LimbElsoPoly(uint32_t m, uint32_t l) {
     if (!validModel(m) || !validLimb(l)) return 0;
-    return static_cast<int32_t>(static_cast<uint32_t>(ModellekLimbTulajdonsagaiO[m][l][3]));
+    return static_cast<int32_t>(static_cast<uint32_t>(ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_FIRST_POLY]));
 }
 
 int32_t LimbUtolsoPoly(uint32_t m, uint32_t l) {
     if (!validModel(m) || !validLimb(l)) return 0;
-    return static_cast<int32_t>(static_cast<uint32_t>(ModellekLimbTulajdonsagaiO[m][l][4]));
+    return static_cast<int32_t>(static_cast<uint32_t>(ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_LAST_POLY]));
 }
 
 void LimbElsoPolyMegad(uint32_t m, uint32_t l, int32_t v) {
     if (!validModel(m) || !validLimb(l)) return;
-    ModellekLimbTulajdonsagaiO[m][l][3] = static_cast<uint64_t>(static_cast<int64_t>(v));
+    ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_FIRST_POLY] = static_cast<uint64_t>(static_cast<int64_t>(v));
 }
 
 void LimbUtolsoPolyMegad(uint32_t m, uint32_t l, int32_t v) {
     if (!validModel(m) || !validLimb(l)) return;
-    ModellekLimbTulajdonsagaiO[m][l][4] = static_cast<uint64_t>(static_cast<int64_t>(v));
+    ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_LAST_POLY] = static_cast<uint64_t>(static_cast<int64_t>(v));
 }
 
 void ModellEltakarasiAdatokMegad(uint32_t m, bool on, uint32_t value, int8_t k, float f0,

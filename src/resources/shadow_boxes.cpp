@@ -11,8 +11,8 @@ inline bool validModel(uint32_t m) { return m < static_cast<uint32_t>(MAX_MODELL
 
 // A box (minimum x, y, z, maximum x, y, z) reaches the plane y = 0.
 inline void stretchToGround(float* box) {
-    if (box[1] > 0.0f) box[1] = 0.0f;
-    if (box[4] < 0.0f) box[4] = 0.0f;
+    if (box[VX_VIEWBOX_MIN_Y] > 0.0f) box[VX_VIEWBOX_MIN_Y] = 0.0f;
+    if (box[VX_VIEWBOX_MAX_Y] < 0.0f) box[VX_VIEWBOX_MAX_Y] = 0.0f;
 }
 
 }  // namespace
@@ -24,11 +24,11 @@ inline void stretchToGround(float* box) {
 void VetettArnyekLathatosagREBUILDauto(uint32_t m) {
     if (!validModel(m)) return;
     if (!ModellnekVanNullabanArnyeka[m] && !ModellnekVanNullabanSpecialisArnyeka[m]) return;
-    uint32_t limbs = ModellekTulajdonsagai[m][1];
+    uint32_t limbs = ModellekTulajdonsagai[m][VX_HEADER_LIMB_COUNT];
     if (limbs > static_cast<uint32_t>(MAX_LIMB - 1)) limbs = MAX_LIMB - 1;
     for (uint32_t l = 1; l <= limbs; ++l) {
-        const uint64_t first = ModellekLimbTulajdonsagaiO[m][l][3];
-        const uint64_t last = ModellekLimbTulajdonsagaiO[m][l][4];
+        const uint64_t first = ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_FIRST_POLY];
+        const uint64_t last = ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_LAST_POLY];
         stretchToGround(SokszogekKiterjedeseREV2[m][l]);
         if (first >= last) continue;
         // The stretch is the same for every triangle of a block, so each
@@ -41,5 +41,5 @@ void VetettArnyekLathatosagREBUILDauto(uint32_t m) {
 
 void VetettArnyekLathatosagREBUILDautoMindenModell() {
     for (uint32_t m = 0; m < static_cast<uint32_t>(MAX_MODELL); ++m)
-        if (ModellekTulajdonsagai[m][0] == 1) VetettArnyekLathatosagREBUILDauto(m);
+        if (ModellekTulajdonsagai[m][VX_HEADER_LOADED] == 1) VetettArnyekLathatosagREBUILDauto(m);
 }

@@ -77,14 +77,14 @@ static void setLimbTexture(int m, int l, const char* name, int word) {
 }
 
 // Layer-1 texture of limb l of model m; limb 0 means every limb.
-void LimbTexturaz(int m, int l, const char* name) { setLimbTexture(m, l, name, 5); }
+void LimbTexturaz(int m, int l, const char* name) { setLimbTexture(m, l, name, VX_LIMB_LAYER1_SLOT); }
 
 // Layer-2 texture of limb l of model m; limb 0 means every limb.
-void LimbTexturaz2(int m, int l, const char* name) { setLimbTexture(m, l, name, 7); }
+void LimbTexturaz2(int m, int l, const char* name) { setLimbTexture(m, l, name, VX_LIMB_LAYER2_SLOT); }
 
-// Limb 1 of the three sky models 3, 4 and 5 gets the texture.
+// Limb 1 of the three sky models gets the texture.
 void EgboltTexturaz(const char* name) {
-    LimbTexturaz(3, 1, name);
-    LimbTexturaz(4, 1, name);
-    LimbTexturaz(5, 1, name);
+    LimbTexturaz(VX_MODEL_SKY_1, 1, name);
+    LimbTexturaz(VX_MODEL_SKY_2, 1, name);
+    LimbTexturaz(VX_MODEL_SKY_3, 1, name);
 }

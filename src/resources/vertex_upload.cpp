@@ -77,28 +77,30 @@ void VideokartyabaTolt(uint32_t m, uint32_t l, uint64_t first, uint64_t last) {
         }
     }
     tagVPUFF& rec = ModellekVideoH[m][l];
-    makeBuffer(rec.w[0], scratch, POS_FLOATS * n);
-    makeBuffer(rec.w[1], scratch + POS_FLOATS * n, TEX_FLOATS * n);
-    makeBuffer(rec.w[2], scratch + (POS_FLOATS + TEX_FLOATS) * n, NRM_FLOATS * n);
+    makeBuffer(rec.w[VX_VBO_POSITIONS], scratch, POS_FLOATS * n);
+    makeBuffer(rec.w[VX_VBO_TEXCOORDS], scratch + POS_FLOATS * n, TEX_FLOATS * n);
+    makeBuffer(rec.w[VX_VBO_NORMALS], scratch + (POS_FLOATS + TEX_FLOATS) * n, NRM_FLOATS * n);
     // Client arrays drawn later pass plain pointers: leave no buffer bound.
     glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
-    rec.w[3] = static_cast<uint32_t>(3 * n);
+    rec.w[VX_VBO_VERTEX_COUNT] = static_cast<uint32_t>(3 * n);
 }
 
 void ModellVidekoratyabaTolt(uint32_t m) {
     if (m >= static_cast<uint32_t>(MAX_MODELL)) return;
-    ModellekTulajdonsagai[m][9] = 1;
-    uint32_t limbs = ModellekTulajdonsagai[m][1];
+    ModellekTulajdonsagai[m][VX_HEADER_BUFFERS_CURRENT] = 1;
+    uint32_t limbs = ModellekTulajdonsagai[m][VX_HEADER_LIMB_COUNT];
     if (limbs > static_cast<uint32_t>(MAX_LIMB - 1)) limbs = MAX_LIMB - 1;
     for (uint32_t l = 1; l <= limbs; ++l)
-        VideokartyabaTolt(m, l, ModellekLimbTulajdonsagaiO[m][l][3], ModellekLimbTulajdonsagaiO[m][l][4]);
+        VideokartyabaTolt(m, l, ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_FIRST_POLY],
+                          ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_LAST_POLY]);
 }
 
 void ModellVGAujratolt(uint32_t m, uint32_t l) {
     if (!HwVertexM || !validLimb(m, l)) return;
     VideokartyabolTorol(m, l);
-    VideokartyabaTolt(m, l, ModellekLimbTulajdonsagaiO[m][l][3], ModellekLimbTulajdonsagaiO[m][l][4]);
-    ModellekTulajdonsagai[m][9] = 1;
+    VideokartyabaTolt(m, l, ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_FIRST_POLY],
+                      ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_LAST_POLY]);
+    ModellekTulajdonsagai[m][VX_HEADER_BUFFERS_CURRENT] = 1;
 }
 
 void VideokartyabolTorol(uint32_t m, uint32_t l) {
@@ -106,9 +108,10 @@ void VideokartyabolTorol(uint32_t m, uint32_t l) {
     tagVPUFF& rec = ModellekVideoH[m][l];
     // A clone's names are its source's: forgetting them is all it may do.
     if (klonvagyoke[m] == 0) {
-        if (rec.w[3] != 0) glDeleteBuffersARB(3, rec.w);
+        if (rec.w[VX_VBO_VERTEX_COUNT] != 0) glDeleteBuffersARB(3, rec.w);
         // The cel buffer goes too, whether or not the limb held vertices.
-        if (rec.w[5] == 1 && rec.w[4] != 0) glDeleteBuffersARB(1, &rec.w[4]);
+        if (rec.w[VX_VBO_CEL_EXISTS] == 1 && rec.w[VX_VBO_CEL] != 0)
+            glDeleteBuffersARB(1, &rec.w[VX_VBO_CEL]);
     }
     for (uint32_t& w : rec.w) w = 0;
 }

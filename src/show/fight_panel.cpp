@@ -87,9 +87,9 @@ void HarcKezd(int k0, int k1, int k2, int k3, int k4, int k5, int k6, int k7, in
         // The place is that of the model as given; a number outside the
         // model table has none, and the slot keeps its old place.
         if (Csapat_KarakterekSzama[t][s] != 0 && m >= 0 && m < MAX_MODELL) {
-            Csapat_KarakterHelye[t][s][0] = ModellekLimbTulajdonsagai[m][0][0];
-            Csapat_KarakterHelye[t][s][1] = ModellekLimbTulajdonsagai[m][0][1];
-            Csapat_KarakterHelye[t][s][2] = -ModellekLimbTulajdonsagai[m][0][2];
+            Csapat_KarakterHelye[t][s][0] = ModellekLimbTulajdonsagai[m][0][VX_ROOT_X];
+            Csapat_KarakterHelye[t][s][1] = ModellekLimbTulajdonsagai[m][0][VX_ROOT_Y];
+            Csapat_KarakterHelye[t][s][2] = -ModellekLimbTulajdonsagai[m][0][VX_ROOT_NEG_Z];
         }
     }
     // The recorded character models make way for their pose models.

@@ -154,9 +154,9 @@ void createSmoke() {
         const float h = TalajMagassagaY(x, z);  // 0 without a landscape or off the map
         TexturazottReszecskeLetrehoz(e.n, x - 60.0f, h, z - e.dz, 4, 30, 4, 1, 0.12f, 0.12f, 0.1f, 2,
                                      "fust_vilagos.tga", 10, 16);
-        ReszecskeSajatSzele[e.n][0] = 300.0f;
-        ReszecskeSajatSzele[e.n][1] = 0.0f;
-        ReszecskeSajatSzele[e.n][2] = 0.0f;
+        ReszecskeSajatSzele[e.n][VX_OWN_WIND_X] = 300.0f;
+        ReszecskeSajatSzele[e.n][VX_OWN_WIND_Y] = 0.0f;
+        ReszecskeSajatSzele[e.n][VX_OWN_WIND_Z] = 0.0f;
     }
     ReszecskekEloreCachel();
 }

@@ -240,10 +240,10 @@ void vx_segment48SetUp(ShowState& s) {
     TexturazottReszecskeLetrehoz(11, 0, -60, 0, 10, 10, 10, 1, 0.6f, 0.6f, 0.6f, 10, "fust_vilagos.tga", 2.0f, 40);
     TexturazottReszecskeLetrehoz(12, 0, -60, 0, 10, 10, 10, 1, 0.6f, 0.6f, 0.6f, 10, "fust_vilagos.tga", 4.0f, 40);
     ReszecskeAlfaTipus(11, 1);
-    ReszecskeSajatSzele[11][1] = 60.0f;
-    ReszecskeSajatSzele[12][1] = 60.0f;
-    ReszecskeSajatSzele[13][1] = 10.0f;
-    ReszecskeSajatSzele[14][1] = 10.0f;
+    ReszecskeSajatSzele[11][VX_OWN_WIND_Y] = 60.0f;
+    ReszecskeSajatSzele[12][VX_OWN_WIND_Y] = 60.0f;
+    ReszecskeSajatSzele[13][VX_OWN_WIND_Y] = 10.0f;
+    ReszecskeSajatSzele[14][VX_OWN_WIND_Y] = 10.0f;
     ReszecskekEloreCachel();
     EgboltTexturaz("fekete.tga");
     vx_show(VX_MODEL_FLOATER);

@@ -58,7 +58,7 @@ uint8_t passGlow(const ShowState& s, bool glow) {
 tagVEKTOR vx_pos(uint32_t m) {
     if (m >= static_cast<uint32_t>(MAX_MODELL)) return {0.0f, 0.0f, 0.0f};
     const float* r = ModellekLimbTulajdonsagai[m][0];
-    return {r[0], r[1], -r[2]};
+    return {r[VX_ROOT_X], r[VX_ROOT_Y], -r[VX_ROOT_NEG_Z]};
 }
 
 float vx_perSecond(float v) { return static_cast<float>(v / fpss); }

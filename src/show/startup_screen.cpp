@@ -327,14 +327,16 @@ void engineStubKiFade() {
     const double step = -3.0 / fpss;
     for (unsigned n = 1; n <= 510; ++n) {
         float* f = EgyeniSzovegekFloat[n];
-        for (int k = 2; k <= 4; ++k) f[k] = static_cast<float>(f[k] + step);
-        f[5] = static_cast<float>(f[5] + step);
-        if (f[5] < 0.0f) f[5] = 0.0f;
+        for (int k = VX_TEXT_RED; k <= VX_TEXT_BLUE; ++k) f[k] = static_cast<float>(f[k] + step);
+        f[VX_TEXT_ALPHA] = static_cast<float>(f[VX_TEXT_ALPHA] + step);
+        if (f[VX_TEXT_ALPHA] < 0.0f) f[VX_TEXT_ALPHA] = 0.0f;
     }
     for (unsigned n : {11u, 12u}) {
         const float* o = AtfedesekInf[n];
-        AtfedesSzine(n, static_cast<float>(o[2] + step), static_cast<float>(o[3] + step),
-                     static_cast<float>(o[4] + step), static_cast<float>(o[5] + step));
+        AtfedesSzine(n, static_cast<float>(o[VX_OVERLAY_RED] + step),
+                     static_cast<float>(o[VX_OVERLAY_GREEN] + step),
+                     static_cast<float>(o[VX_OVERLAY_BLUE] + step),
+                     static_cast<float>(o[VX_OVERLAY_ALPHA] + step));
     }
-    if (AtfedesekInf[12][2] < -0.5f) engineSzovegStubTorol();
+    if (AtfedesekInf[12][VX_OVERLAY_RED] < -0.5f) engineSzovegStubTorol();
 }

@@ -33,12 +33,12 @@ void blendInto(uint64_t first, uint32_t count, const float* a, const float* b, f
 }  // namespace
 
 void AnimacioSebessege(uint32_t slot, float speed) {
-    if (validSlot(slot)) ModellekAnimTart[slot][1] = speed;
+    if (validSlot(slot)) ModellekAnimTart[slot][VX_ANIM_SPEED] = speed;
 }
 
 // A non-finite position would freeze the model for good; it is ignored.
 void AnimacioIdeteker(uint32_t slot, float position) {
-    if (validSlot(slot) && std::isfinite(position)) ModellekAnimTart[slot][0] = position;
+    if (validSlot(slot) && std::isfinite(position)) ModellekAnimTart[slot][VX_ANIM_POSITION] = position;
 }
 
 uint8_t OsszesFrame(uint32_t slot) { return validSlot(slot) ? ModellekAnimKulcs[slot] : 0; }
@@ -47,7 +47,7 @@ uint8_t OsszesFrame(uint32_t slot) { return validSlot(slot) ? ModellekAnimKulcs[
 // blends only the triangles that it and both frames hold (a frame file may
 // describe fewer than its base), limbs from 128 on have no frames and stay.
 void ModellMozgas(uint32_t m, double t, bool full) {
-    if (!validSlot(m) || ModellekTulajdonsagai[m][0] != 1 || !Modellek) return;
+    if (!validSlot(m) || ModellekTulajdonsagai[m][VX_HEADER_LOADED] != 1 || !Modellek) return;
     if (!std::isfinite(t)) return;
     const uint32_t frames = ModellekAnimKulcs[m];
     if (t < 1.0 || t >= MAX_ANIM_KULCS) return;
@@ -56,11 +56,11 @@ void ModellMozgas(uint32_t m, double t, bool full) {
     if (f1 > frames || f1 >= static_cast<uint32_t>(MAX_ANIM_KULCS)) return;  // both frames must exist
     const float w = static_cast<float>(t - f0);
 
-    uint32_t limbs = ModellekTulajdonsagai[m][1];
+    uint32_t limbs = ModellekTulajdonsagai[m][VX_HEADER_LIMB_COUNT];
     if (limbs > static_cast<uint32_t>(MAX_ANIM_LIMB - 1)) limbs = MAX_ANIM_LIMB - 1;
     for (uint32_t l = 1; l <= limbs; ++l) {
-        const uint64_t first = ModellekLimbTulajdonsagaiO[m][l][3];
-        const uint64_t last = ModellekLimbTulajdonsagaiO[m][l][4];
+        const uint64_t first = ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_FIRST_POLY];
+        const uint64_t last = ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_LAST_POLY];
         if (first > last || last >= MAX_SOKSZOGEK) continue;
         uint64_t count = last - first + 1;
         if (vx_animFramePolys[m][f0][l] < count) count = vx_animFramePolys[m][f0][l];
@@ -69,12 +69,13 @@ void ModellMozgas(uint32_t m, double t, bool full) {
 
         float* const* a = ModellekAnimpontok[m][f0][l];
         float* const* b = ModellekAnimpontok[m][f1][l];
-        if (a[2] && b[2]) blendInto(first, n, a[2], b[2], w, 3, 5);
+        constexpr int P = VX_FRAME_POSITIONS, N = VX_FRAME_NORMALS, T = VX_FRAME_TEXCOORDS;
+        if (a[P] && b[P]) blendInto(first, n, a[P], b[P], w, 3, 5);
         if (!full) continue;
-        if (a[1] && b[1]) blendInto(first, n, a[1], b[1], w, 3, 2);
-        if (a[0] && b[0]) blendInto(first, n, a[0], b[0], w, 2, 0);
+        if (a[N] && b[N]) blendInto(first, n, a[N], b[N], w, 3, 2);
+        if (a[T] && b[T]) blendInto(first, n, a[T], b[T], w, 2, 0);
     }
-    ModellekTulajdonsagai[m][9] = 0;  // the frame uploads the model again
+    ModellekTulajdonsagai[m][VX_HEADER_BUFFERS_CURRENT] = 0;  // the frame uploads the model again
 }
 
 // Positions only: normals and texture coordinates keep the pose of the last
@@ -82,11 +83,12 @@ void ModellMozgas(uint32_t m, double t, bool full) {
 void MindenMozgasElvegez() {
     for (uint32_t m = 1; m < static_cast<uint32_t>(MAX_ANIM_MODELL); ++m) {
         const uint32_t frames = ModellekAnimKulcs[m];
-        if (frames < 3 || ModellekTulajdonsagai[m][2] != 1 || ModellekTulajdonsagai[m][0] != 1) continue;
-        const double v = ModellekAnimTart[m][1];
+        const uint32_t* header = ModellekTulajdonsagai[m];
+        if (frames < 3 || header[VX_HEADER_VISIBLE] != 1 || header[VX_HEADER_LOADED] != 1) continue;
+        const double v = ModellekAnimTart[m][VX_ANIM_SPEED];
         if (!(v > MIN_SPEED || v < -MIN_SPEED)) continue;
 
-        double& t = ModellekAnimTart[m][0];
+        double& t = ModellekAnimTart[m][VX_ANIM_POSITION];
         t += (60.0 / fpss) * v;
         const double end = frames - 1.0, beforeEnd = frames - 1.01;
         if (ModellLoopolhatLetilt[m] == 0) {

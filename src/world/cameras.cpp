@@ -66,11 +66,11 @@ float wrapDegrees(float v) {
 // A model's world position and angles, read back from its root record.
 Point positionOf(uint32_t m) {
     const float* r = ModellekLimbTulajdonsagai[m][0];
-    return {r[0], r[1], -r[2]};
+    return {r[VX_ROOT_X], r[VX_ROOT_Y], -r[VX_ROOT_NEG_Z]};
 }
-float pitchOf(uint32_t m) { return 360.0f - ModellekLimbTulajdonsagai[m][0][3]; }
-float yawOf(uint32_t m) { return 360.0f - ModellekLimbTulajdonsagai[m][0][4]; }
-float rollOf(uint32_t m) { return 360.0f - ModellekLimbTulajdonsagai[m][0][5]; }
+float pitchOf(uint32_t m) { return 360.0f - ModellekLimbTulajdonsagai[m][0][VX_ROOT_PITCH]; }
+float yawOf(uint32_t m) { return 360.0f - ModellekLimbTulajdonsagai[m][0][VX_ROOT_YAW]; }
+float rollOf(uint32_t m) { return 360.0f - ModellekLimbTulajdonsagai[m][0][VX_ROOT_ROLL]; }
 
 bool isModel(uint32_t m) { return m < static_cast<uint32_t>(MAX_MODELL); }
 

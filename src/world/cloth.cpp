@@ -57,12 +57,12 @@ void moveVertex(float* v, const double e[3], float floor) {
 void storeWaveParameters(uint32_t model, float ampX, float ampZ, float phaseX, float phaseZ,
                          double frequency, double phaseSpeed) {
     long double* p = Ruhaszim_param[model];
-    p[0] = ampX;
-    p[1] = ampZ;
-    p[2] = phaseX;
-    p[3] = phaseZ;
-    p[4] = static_cast<long double>(frequency) * 360.0L;  // turns to degrees per unit of height
-    p[5] = phaseSpeed;
+    p[VX_CLOTH_AMPLITUDE_X] = ampX;
+    p[VX_CLOTH_AMPLITUDE_Z] = ampZ;
+    p[VX_CLOTH_PHASE_X] = phaseX;
+    p[VX_CLOTH_PHASE_Z] = phaseZ;
+    p[VX_CLOTH_FREQUENCY] = static_cast<long double>(frequency) * 360.0L;  // turns to degrees
+    p[VX_CLOTH_PHASE_SPEED] = phaseSpeed;
 }
 
 }  // namespace
@@ -150,14 +150,14 @@ void ModellSokszogekreEsik(int32_t model, double impulseX, double impulseY, doub
                            bool perVertex) {
     if (model < 0 || model >= MAX_MODELL) return;
     const uint32_t m = static_cast<uint32_t>(model);
-    ModellekTulajdonsagai[m][9] = 0;  // the mesh changes: upload it again
+    ModellekTulajdonsagai[m][VX_HEADER_BUFFERS_CURRENT] = 0;  // the mesh changes: upload it again
 
-    uint32_t limbs = ModellekTulajdonsagai[m][1];
+    uint32_t limbs = ModellekTulajdonsagai[m][VX_HEADER_LIMB_COUNT];
     if (limbs > static_cast<uint32_t>(MAX_LIMB - 1)) limbs = MAX_LIMB - 1;
     for (uint32_t l = 1; Modellek && l <= limbs; ++l) {
         const uint64_t* words = ModellekLimbTulajdonsagaiO[m][l];
-        const uint64_t last = clampToPool(words[4]);
-        for (uint64_t p = words[3]; p < last; ++p) {
+        const uint64_t last = clampToPool(words[VX_LIMB_LAST_POLY]);
+        for (uint64_t p = words[VX_LIMB_FIRST_POLY]; p < last; ++p) {
             tagSOKSZOG* rec = Modellek[p];
             if (!rec) continue;
             float* v = rec->v;

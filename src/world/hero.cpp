@@ -195,7 +195,7 @@ void swimAngles(uint32_t h, bool moved, double f, double s) {
 // fully up. The head moves on the measured rate.
 void jumpAndCrouch(uint32_t h, const Inputs& in) {
     if (in.jump && ugraslenyomvaido < 1.0f) {
-        float& vy = ModellekVektor[h][1];
+        float& vy = ModellekVektor[h][VX_VELOCITY_Y];
         if (vy > -0.07f && vy < 0.07f) vy = 0.7f * ugrasero;
         ugraslenyomvaido = kJumpLock;
     }

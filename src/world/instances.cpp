@@ -53,35 +53,35 @@ void planeRotate(float& a, float& b, float degrees) {
 void Modellelhelyez(uint32_t model, float x, float y, float z) {
     if (!validModel(model)) return;
     float* root = ModellekLimbTulajdonsagai[model][0];
-    root[0] = x;
-    root[1] = y;
-    root[2] = -z;
+    root[VX_ROOT_X] = x;
+    root[VX_ROOT_Y] = y;
+    root[VX_ROOT_NEG_Z] = -z;
 }
 
 void Modellhelye(uint32_t model, float a, float b, float c) {
     if (!validModel(model)) return;
     float* root = ModellekLimbTulajdonsagai[model][0];
-    root[0] = -c;
-    root[1] = b;
-    root[2] = -a;
+    root[VX_ROOT_X] = -c;
+    root[VX_ROOT_Y] = b;
+    root[VX_ROOT_NEG_Z] = -a;
 }
 
 void ModellIve(uint32_t model, float ax, float ay, float az) {
     if (!validModel(model)) return;
     float* root = ModellekLimbTulajdonsagai[model][0];
-    root[3] = 360.0f - wrapped(ax);
-    root[4] = 360.0f - wrapped(ay);
-    root[5] = 360.0f - wrapped(az);
+    root[VX_ROOT_PITCH] = 360.0f - wrapped(ax);
+    root[VX_ROOT_YAW] = 360.0f - wrapped(ay);
+    root[VX_ROOT_ROLL] = 360.0f - wrapped(az);
 }
 
 void Modelllatszik(uint32_t model, bool flag) {
     if (!validModel(model)) return;
-    ModellekTulajdonsagai[model][2] = flag ? 1u : 0u;
+    ModellekTulajdonsagai[model][VX_HEADER_VISIBLE] = flag ? 1u : 0u;
 }
 
 void Modellatszik(uint32_t model, bool flag) {
     if (!validModel(model)) return;
-    ModellekTulajdonsagai[model][2] = flag ? 1u : 0u;
+    ModellekTulajdonsagai[model][VX_HEADER_VISIBLE] = flag ? 1u : 0u;
 }
 
 void ModellUtkozesEngedelyez(uint32_t model) {
@@ -100,9 +100,9 @@ void ModellLinkel(uint32_t model, uint32_t parent, bool followPosition, bool fol
                   bool followPitchRoll) {
     if (!validModel(model) || !validModel(parent)) return;
     EzAModellEhhezVanLinkelve[model] = static_cast<uint16_t>(parent);
-    ModellIgyVanLinkelve[model][0] = followPosition ? 1 : 0;
-    ModellIgyVanLinkelve[model][1] = followYaw ? 1 : 0;
-    ModellIgyVanLinkelve[model][2] = followPitchRoll ? 1 : 0;
+    ModellIgyVanLinkelve[model][VX_LINK_POSITION] = followPosition ? 1 : 0;
+    ModellIgyVanLinkelve[model][VX_LINK_YAW] = followYaw ? 1 : 0;
+    ModellIgyVanLinkelve[model][VX_LINK_PITCH_ROLL] = followPitchRoll ? 1 : 0;
 }
 
 // One ascending pass: a child of a higher-numbered linked parent sees that
@@ -113,21 +113,24 @@ void LinkelesAutomata() {
         if (p == 0 || !validModel(p)) continue;
         const uint8_t* mode = ModellIgyVanLinkelve[m];
         const float* parent = ModellekLimbTulajdonsagai[p][0];
-        if (mode[0]) Modellelhelyez(m, parent[0], parent[1], -parent[2]);
-        if (mode[1]) ModellIve(m, angleOf(m, 3), angleOf(p, 4), angleOf(m, 5));
-        if (mode[2]) ModellIve(m, angleOf(p, 3), angleOf(m, 4), angleOf(p, 5));
+        if (mode[VX_LINK_POSITION])
+            Modellelhelyez(m, parent[VX_ROOT_X], parent[VX_ROOT_Y], -parent[VX_ROOT_NEG_Z]);
+        if (mode[VX_LINK_YAW])
+            ModellIve(m, angleOf(m, VX_ROOT_PITCH), angleOf(p, VX_ROOT_YAW), angleOf(m, VX_ROOT_ROLL));
+        if (mode[VX_LINK_PITCH_ROLL])
+            ModellIve(m, angleOf(p, VX_ROOT_PITCH), angleOf(m, VX_ROOT_YAW), angleOf(p, VX_ROOT_ROLL));
     }
 }
 
 tagVEKTOR vx_modelPosition(uint32_t model) {
     if (!validModel(model)) return {0.0f, 0.0f, 0.0f};
     const float* r = ModellekLimbTulajdonsagai[model][0];
-    return {r[0], r[1], -r[2]};
+    return {r[VX_ROOT_X], r[VX_ROOT_Y], -r[VX_ROOT_NEG_Z]};
 }
 
-float vx_pitchOf(uint32_t model) { return validModel(model) ? angleOf(model, 3) : 0.0f; }
-float vx_yawOf(uint32_t model) { return validModel(model) ? angleOf(model, 4) : 0.0f; }
-float vx_rollOf(uint32_t model) { return validModel(model) ? angleOf(model, 5) : 0.0f; }
+float vx_pitchOf(uint32_t model) { return validModel(model) ? angleOf(model, VX_ROOT_PITCH) : 0.0f; }
+float vx_yawOf(uint32_t model) { return validModel(model) ? angleOf(model, VX_ROOT_YAW) : 0.0f; }
+float vx_rollOf(uint32_t model) { return validModel(model) ? angleOf(model, VX_ROOT_ROLL) : 0.0f; }
 
 int vx_wholeDegree(float angle) {
     if (!(angle > 0.0f)) return 0;
@@ -137,7 +140,8 @@ int vx_wholeDegree(float angle) {
 
 void vx_stepAlongFacing(uint32_t model, float d) {
     if (!validModel(model) || !std::isfinite(d)) return;
-    const int p = vx_wholeDegree(angleOf(model, 3)), y = vx_wholeDegree(angleOf(model, 4));
+    const int p = vx_wholeDegree(angleOf(model, VX_ROOT_PITCH));
+    const int y = vx_wholeDegree(angleOf(model, VX_ROOT_YAW));
     const tagVEKTOR at = vx_modelPosition(model);
     Modellelhelyez(model, at.x + d * cccos[p] * sssin[y], at.y, at.z + d * cccos[p] * cccos[y]);
 }

@@ -33,7 +33,7 @@ static inline bool validEmitter(uint32_t n) { return n < MAX_RESZECSKERENDSZER; 
 // Particle count of a textured emitter: word 0 of the next record, truncated
 // and kept within the pool (the caller's number is stored as given).
 static int texturedCount(int n) {
-    const float w = ReszecskekInit[n + 1][0];
+    const float w = ReszecskekInit[n + 1][VX_EMITTER_NEXT_COUNT];
     if (!(w >= 1.0f)) return 0;  // also NaN
     if (w >= static_cast<float>(MAX_RESZECSKE)) return MAX_RESZECSKE;
     return static_cast<int>(w);
@@ -52,31 +52,32 @@ static float randomSpeed(float spread) {
 // its life already spent, new random speeds on the axes that have a spread
 // (the others keep theirs, gravity included), random signs for x and z.
 static void rebirth(float* p, const float* init) {
-    const float life = init[8];
-    p[6] = static_cast<float>(rand() % 500) / 1500.0f * life;
+    const float life = init[VX_EMITTER_LIFE];
+    p[VX_PARTICLE_AGE] = static_cast<float>(rand() % 500) / 1500.0f * life;
     for (int ax = 0; ax < 3; ++ax)
-        if (init[4 + ax] > 0.001f) p[7 + ax] = randomSpeed(init[4 + ax]);
-    if (rand() % 2 == 1) p[7] = -p[7];
-    if (rand() % 3 == 1) p[9] = -p[9];
-    p[0] = init[1];
-    p[1] = init[2];
-    p[2] = init[3];
+        if (init[VX_EMITTER_SPREAD_X + ax] > 0.001f)
+            p[VX_PARTICLE_SPEED_X + ax] = randomSpeed(init[VX_EMITTER_SPREAD_X + ax]);
+    if (rand() % 2 == 1) p[VX_PARTICLE_SPEED_X] = -p[VX_PARTICLE_SPEED_X];
+    if (rand() % 3 == 1) p[VX_PARTICLE_SPEED_Z] = -p[VX_PARTICLE_SPEED_Z];
+    p[VX_PARTICLE_X] = init[VX_EMITTER_X];
+    p[VX_PARTICLE_Y] = init[VX_EMITTER_Y];
+    p[VX_PARTICLE_Z] = init[VX_EMITTER_NEG_Z];
 }
 
 // Rebirth when past the life, gravity into the vertical speed, the move by
 // wind, speed and own wind, and the age.
 static void moveParticles(int n, int count, const float w[3], float g, float k, float a) {
     const float* init = ReszecskekInit[n];
-    const float life = init[8];
+    const float life = init[VX_EMITTER_LIFE];
     const float* o = ReszecskeSajatSzele[n];
     for (int i = 0; i < count; ++i) {
         float* p = Reszecskekf[n][i];
-        if (p[6] > life) rebirth(p, init);
-        p[8] += g;
-        p[0] += (w[0] + p[7] + o[0]) * k;
-        p[1] += (w[1] + p[8] + o[1]) * k;
-        p[2] += (w[2] + p[9] + o[2]) * k;
-        p[6] += a;
+        if (p[VX_PARTICLE_AGE] > life) rebirth(p, init);
+        p[VX_PARTICLE_SPEED_Y] += g;
+        p[VX_PARTICLE_X] += (w[0] + p[VX_PARTICLE_SPEED_X] + o[VX_OWN_WIND_X]) * k;
+        p[VX_PARTICLE_Y] += (w[1] + p[VX_PARTICLE_SPEED_Y] + o[VX_OWN_WIND_Y]) * k;
+        p[VX_PARTICLE_Z] += (w[2] + p[VX_PARTICLE_SPEED_Z] + o[VX_OWN_WIND_Z]) * k;
+        p[VX_PARTICLE_AGE] += a;
     }
 }
 
@@ -89,14 +90,14 @@ void ReszecskeLetrehoz(uint32_t n, float x, float y, float z, float spreadX, flo
     const uint8_t old = Reszecskeki[n];
     Reszecskeki[n] = static_cast<uint8_t>(type + 1);
     float* init = ReszecskekInit[n];
-    init[1] = x;
-    init[2] = y;
-    init[3] = -z;
-    init[4] = spreadX;
-    init[5] = spreadY;
-    init[6] = spreadZ;
-    init[7] = static_cast<float>(type);
-    init[8] = life;
+    init[VX_EMITTER_X] = x;
+    init[VX_EMITTER_Y] = y;
+    init[VX_EMITTER_NEG_Z] = -z;
+    init[VX_EMITTER_SPREAD_X] = spreadX;
+    init[VX_EMITTER_SPREAD_Y] = spreadY;
+    init[VX_EMITTER_SPREAD_Z] = spreadZ;
+    init[VX_EMITTER_TYPE] = static_cast<float>(type);
+    init[VX_EMITTER_LIFE] = life;
     if (old != 0) return;  // a live emitter keeps its particles flying
 
     // A new emitter: every particle is reborn at the first step, so only
@@ -105,21 +106,21 @@ void ReszecskeLetrehoz(uint32_t n, float x, float y, float z, float spreadX, flo
     const bool dark = red + green + blue <= 0.4f;
     for (int i = 0; i < MAX_RESZECSKE; ++i) {
         float* p = Reszecskekf[n][i];
-        p[0] = x;
-        p[1] = y;
-        p[2] = z;
+        p[VX_PARTICLE_X] = x;
+        p[VX_PARTICLE_Y] = y;
+        p[VX_PARTICLE_Z] = z;
         if (type == 0) {
             const bool yellow = rand() % 2 == 1;
-            p[3] = 0.8f;
-            p[4] = yellow ? 0.6f : 0.3f;
-            p[5] = 0.1f;
+            p[VX_PARTICLE_RED] = 0.8f;
+            p[VX_PARTICLE_GREEN] = yellow ? 0.6f : 0.3f;
+            p[VX_PARTICLE_BLUE] = 0.1f;
         } else {
             for (int ch = 0; ch < 3; ++ch)
-                p[3 + ch] = dark ? c[ch] + static_cast<float>(rand() % 100) / 4000.0f - 0.0175f
-                                 : c[ch] + static_cast<float>(rand() % 100) / 400.0f - 0.175f;
+                p[VX_PARTICLE_RED + ch] = dark ? c[ch] + static_cast<float>(rand() % 100) / 4000.0f - 0.0175f
+                                               : c[ch] + static_cast<float>(rand() % 100) / 400.0f - 0.175f;
         }
-        p[6] = 9999999.0f;
-        p[7] = p[8] = p[9] = 0.0f;
+        p[VX_PARTICLE_AGE] = 9999999.0f;
+        p[VX_PARTICLE_SPEED_X] = p[VX_PARTICLE_SPEED_Y] = p[VX_PARTICLE_SPEED_Z] = 0.0f;
     }
 }
 
@@ -130,27 +131,27 @@ void TexturazottReszecskeLetrehoz(uint32_t n, float x, float y, float z, float s
                                   float count) {
     if (n >= RESZECSKE_LETREHOZHATO) return;
     ReszecskeLetrehoz(n, x, y, z, spreadX, spreadY, spreadZ, 1, red, green, blue, life);
-    ReszecskekInit[n + 1][0] = count;
-    ReszecskekInit[n][10] = size;
+    ReszecskekInit[n + 1][VX_EMITTER_NEXT_COUNT] = count;
+    ReszecskekInit[n][VX_EMITTER_HALF_EDGE] = size;
     ReszecskekTextr[n] = ModellTexturaFelcachel(textureName);
 }
 
 // Moves the origin of emitter n.
 void ReszecskeElhelyez(uint32_t n, float x, float y, float z) {
     if (!validEmitter(n)) return;
-    ReszecskekInit[n][1] = x;
-    ReszecskekInit[n][2] = y;
-    ReszecskekInit[n][3] = -z;
+    ReszecskekInit[n][VX_EMITTER_X] = x;
+    ReszecskekInit[n][VX_EMITTER_Y] = y;
+    ReszecskekInit[n][VX_EMITTER_NEG_Z] = -z;
 }
 
 // Strips emitter n of its spreads, life, size, count and texture.
 void ReszecskeMegszuntet(uint32_t n) {
     if (!validEmitter(n)) return;
     float* init = ReszecskekInit[n];
-    init[4] = init[5] = init[6] = 0.0f;
-    init[8] = 0.0f;
-    init[10] = 0.0f;
-    ReszecskekInit[n + 1][0] = 0.0f;
+    init[VX_EMITTER_SPREAD_X] = init[VX_EMITTER_SPREAD_Y] = init[VX_EMITTER_SPREAD_Z] = 0.0f;
+    init[VX_EMITTER_LIFE] = 0.0f;
+    init[VX_EMITTER_HALF_EDGE] = 0.0f;
+    ReszecskekInit[n + 1][VX_EMITTER_NEXT_COUNT] = 0.0f;
     ReszecskekTextr[n] = 0;
 }
 
@@ -159,8 +160,9 @@ void ReszecskeTorol(uint32_t n) {
     if (!validEmitter(n)) return;
     Reszecskeki[n] = 0;
     ReszecskekSpecialisAlfazas[n] = 0;
-    ReszecskeRagasztas[n][0] = 0;
-    ReszecskeSajatSzele[n][0] = ReszecskeSajatSzele[n][1] = ReszecskeSajatSzele[n][2] = 0.0f;
+    ReszecskeRagasztas[n][VX_GLUE_ON] = 0;
+    ReszecskeSajatSzele[n][VX_OWN_WIND_X] = ReszecskeSajatSzele[n][VX_OWN_WIND_Y] =
+        ReszecskeSajatSzele[n][VX_OWN_WIND_Z] = 0.0f;
     ErreAReszecskereNemHatASzel[n] = 0;
 }
 
@@ -183,15 +185,15 @@ void ReszecskeAlfaTipus(uint32_t n, uint8_t mode) {
 void ReszecskeSokszogreRagaszt(uint32_t n, uint32_t model, uint32_t limb, uint32_t offset) {
     if (!validEmitter(n)) return;
     uint16_t* g = ReszecskeRagasztas[n];
-    g[0] = 1;
-    g[1] = static_cast<uint16_t>(model);
-    g[2] = static_cast<uint16_t>(limb);
-    g[3] = static_cast<uint16_t>(offset);
+    g[VX_GLUE_ON] = 1;
+    g[VX_GLUE_MODEL] = static_cast<uint16_t>(model);
+    g[VX_GLUE_LIMB] = static_cast<uint16_t>(limb);
+    g[VX_GLUE_OFFSET] = static_cast<uint16_t>(offset);
 }
 
 // Gluing of emitter n on or off.
 void ReszecskeSokszogreRagasztEngedelyez(uint32_t n, bool on) {
-    if (validEmitter(n)) ReszecskeRagasztas[n][0] = on ? 1 : 0;
+    if (validEmitter(n)) ReszecskeRagasztas[n][VX_GLUE_ON] = on ? 1 : 0;
 }
 
 // ---- per-frame steps ---------------------------------------------------------------
@@ -203,12 +205,12 @@ void ReszecskeSokszogCiklus() {
     if (!Modellek) return;
     for (int e = 0; e < RESZECSKE_LETREHOZHATO; ++e) {
         const uint16_t* g = ReszecskeRagasztas[e];
-        if (g[0] != 1) continue;
-        const int m = static_cast<int16_t>(g[1]);
-        const int l = static_cast<int16_t>(g[2]);
-        const int offset = static_cast<int16_t>(g[3]);
+        if (g[VX_GLUE_ON] != 1) continue;
+        const int m = static_cast<int16_t>(g[VX_GLUE_MODEL]);
+        const int l = static_cast<int16_t>(g[VX_GLUE_LIMB]);
+        const int offset = static_cast<int16_t>(g[VX_GLUE_OFFSET]);
         if (m < 0 || m >= MAX_MODELL || l < 0 || l >= MAX_LIMB || offset < 0) continue;
-        const uint64_t first = ModellekLimbTulajdonsagaiO[m][l][3];
+        const uint64_t first = ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_FIRST_POLY];
         if (first >= MAX_SOKSZOGEK || static_cast<uint64_t>(offset) >= MAX_SOKSZOGEK - first) continue;
         const uint64_t p = first + static_cast<uint64_t>(offset);
         if (!Modellek[p]) continue;
@@ -216,8 +218,9 @@ void ReszecskeSokszogCiklus() {
         float x = v[5], y = v[6], z = v[7];
         const float* root = ModellekLimbTulajdonsagai[m][0];
         const bool arc = IveltForgatas[m] || (fohoseppenuszik && static_cast<uint32_t>(m) == fohosuszasmodell);
-        PontElforgat3D(x, y, z, root[3], root[4], root[5], arc ? 2 : 0);
-        ReszecskeElhelyez(static_cast<uint32_t>(e), root[0] + x, root[1] + y, z - root[2]);
+        PontElforgat3D(x, y, z, root[VX_ROOT_PITCH], root[VX_ROOT_YAW], root[VX_ROOT_ROLL], arc ? 2 : 0);
+        ReszecskeElhelyez(static_cast<uint32_t>(e), root[VX_ROOT_X] + x, root[VX_ROOT_Y] + y,
+                          z - root[VX_ROOT_NEG_Z]);
     }
 }
 

@@ -12,16 +12,44 @@ constexpr int MAX_RESZECSKE = 2048;         // particles per emitter
 constexpr int SIMA_RESZECSKE = 1024;        // particles of a plain emitter
 // State: 0 off, 1 plain (streaks), 2 textured (squares), above 2 moved only.
 extern uint8_t Reszecskeki[MAX_RESZECSKERENDSZER];
-// Words 1..3 origin (x, y, -z), 4..6 spread, 7 type, 8 life, 10 half edge;
-// word 0 of the next record is the particle count of a textured emitter,
-// so the table has one extra (zero) record for emitter 383's count.
+// Emitter words (9 unused). Word 0 of the next record is the particle count
+// of a textured emitter, so the table has one extra (zero) record for
+// emitter 383's count.
+constexpr int VX_EMITTER_NEXT_COUNT = 0;  // read at [n + 1]: the count of emitter n
+constexpr int VX_EMITTER_X = 1;           // origin x, y and -z
+constexpr int VX_EMITTER_Y = 2;
+constexpr int VX_EMITTER_NEG_Z = 3;
+constexpr int VX_EMITTER_SPREAD_X = 4;    // largest random speed along x, y, z
+constexpr int VX_EMITTER_SPREAD_Y = 5;
+constexpr int VX_EMITTER_SPREAD_Z = 6;
+constexpr int VX_EMITTER_TYPE = 7;        // creation type, stored only
+constexpr int VX_EMITTER_LIFE = 8;        // age of rebirth, also the fade length
+constexpr int VX_EMITTER_HALF_EDGE = 10;  // half edge of a textured square
 extern float ReszecskekInit[MAX_RESZECSKERENDSZER + 1][11];
 extern uint32_t ReszecskekTextr[MAX_RESZECSKERENDSZER];       // texture slot
-extern uint16_t ReszecskeRagasztas[MAX_RESZECSKERENDSZER][4]; // glued, model, limb, offset
-extern float ReszecskeSajatSzele[MAX_RESZECSKERENDSZER][3];   // own wind
+// Glue words; model, limb and offset are read as signed 16-bit values.
+constexpr int VX_GLUE_ON = 0;
+constexpr int VX_GLUE_MODEL = 1;
+constexpr int VX_GLUE_LIMB = 2;
+constexpr int VX_GLUE_OFFSET = 3;  // polygon offset within the limb
+extern uint16_t ReszecskeRagasztas[MAX_RESZECSKERENDSZER][4];
+constexpr int VX_OWN_WIND_X = 0;  // ReszecskeSajatSzele: the emitter's own wind
+constexpr int VX_OWN_WIND_Y = 1;
+constexpr int VX_OWN_WIND_Z = 2;
+extern float ReszecskeSajatSzele[MAX_RESZECSKERENDSZER][3];
 extern uint8_t ErreAReszecskereNemHatASzel[MAX_RESZECSKERENDSZER];  // global wind exemption
 extern uint8_t ReszecskekSpecialisAlfazas[MAX_RESZECSKERENDSZER];   // 0 additive, 1 darkening
-// Per particle: position 0..2 (z negated), colour 3..5, age 6, velocity 7..9.
+// Particle words (10 unused).
+constexpr int VX_PARTICLE_X = 0;      // position x, y, z (z negated)
+constexpr int VX_PARTICLE_Y = 1;
+constexpr int VX_PARTICLE_Z = 2;
+constexpr int VX_PARTICLE_RED = 3;
+constexpr int VX_PARTICLE_GREEN = 4;
+constexpr int VX_PARTICLE_BLUE = 5;
+constexpr int VX_PARTICLE_AGE = 6;
+constexpr int VX_PARTICLE_SPEED_X = 7;  // velocity x, y, z
+constexpr int VX_PARTICLE_SPEED_Y = 8;
+constexpr int VX_PARTICLE_SPEED_Z = 9;
 // 34 MB of zeroes: never cleared at start, so its pages stay untouched
 // until an emitter is created.
 extern float Reszecskekf[MAX_RESZECSKERENDSZER][MAX_RESZECSKE][11];

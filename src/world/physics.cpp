@@ -45,11 +45,13 @@ inline float* rootOf(uint32_t m) { return ModellekLimbTulajdonsagai[m][0]; }
 
 // Limb count clamped to the tables.
 inline int limbCount(uint32_t m) {
-    return static_cast<int>(std::min<uint32_t>(ModellekTulajdonsagai[m][1], kMaxLimb));
+    return static_cast<int>(std::min<uint32_t>(ModellekTulajdonsagai[m][VX_HEADER_LIMB_COUNT], kMaxLimb));
 }
 
 // Loaded and switched on for collisions.
-inline bool collides(uint32_t n) { return ModellekUtkozesVanE[n] && ModellekTulajdonsagai[n][0] == 1; }
+inline bool collides(uint32_t n) {
+    return ModellekUtkozesVanE[n] && ModellekTulajdonsagai[n][VX_HEADER_LOADED] == 1;
+}
 
 // Inclusive overlap written as four end-point tests, so that a face narrowed
 // past itself (lo above hi) still meets a range that surrounds it.
@@ -65,9 +67,9 @@ bool touches(uint32_t a, const Box& f) {
     const float* r = rootOf(a);
     for (int l = 1; l <= n; ++l) {
         const float* c = ModellekUtkozes[a][l];
-        if (overlap(r[0] + c[3], r[0] + c[0], f.lo[0], f.hi[0]) &&
-            overlap(r[1] + c[4], r[1] + c[1], f.lo[1], f.hi[1]) &&
-            overlap(r[2] + c[5], r[2] + c[2], f.lo[2], f.hi[2]))
+        if (overlap(r[VX_ROOT_X] + c[VX_BOX_MIN_X], r[VX_ROOT_X] + c[VX_BOX_MAX_X], f.lo[0], f.hi[0]) &&
+            overlap(r[VX_ROOT_Y] + c[VX_BOX_MIN_Y], r[VX_ROOT_Y] + c[VX_BOX_MAX_Y], f.lo[1], f.hi[1]) &&
+            overlap(r[VX_ROOT_NEG_Z] + c[VX_BOX_MIN_Z], r[VX_ROOT_NEG_Z] + c[VX_BOX_MAX_Z], f.lo[2], f.hi[2]))
             return true;
     }
     return false;
@@ -94,9 +96,12 @@ bool stillOverlaps(uint32_t a, uint32_t b);
 void pushOntoFace(uint32_t a, int l, uint32_t b, int k) {
     const float* br = rootOf(b);
     const float* bc = ModellekUtkozes[b][k];
-    const Box B{{br[0] + bc[3], br[1] + bc[4], br[2] + bc[5]}, {br[0] + bc[0], br[1] + bc[1], br[2] + bc[2]}};
+    const Box B{{br[VX_ROOT_X] + bc[VX_BOX_MIN_X], br[VX_ROOT_Y] + bc[VX_BOX_MIN_Y],
+                 br[VX_ROOT_NEG_Z] + bc[VX_BOX_MIN_Z]},
+                {br[VX_ROOT_X] + bc[VX_BOX_MAX_X], br[VX_ROOT_Y] + bc[VX_BOX_MAX_Y],
+                 br[VX_ROOT_NEG_Z] + bc[VX_BOX_MAX_Z]}};
     const float* A = ModellekUtkozes[a][l];
-    const float step = (A[0] + A[1] + A[2]) / 3.0f / 10.0f;
+    const float step = (A[VX_BOX_MAX_X] + A[VX_BOX_MAX_Y] + A[VX_BOX_MAX_Z]) / 3.0f / 10.0f;
     uint8_t& last = ModellLimbEzAzOldalUtkozottUtoljara[a][l];
     auto t = [&](Face f) { return last == f ? -step : step; };
     float* ar = rootOf(a);
@@ -104,7 +109,7 @@ void pushOntoFace(uint32_t a, int l, uint32_t b, int k) {
     if (!AModellMostNemCsuszhatFelEsLe[a]) {
         if (!touches(a, face(B, 1, B.lo[1], t(kBottom)))) {
             if (touches(a, face(B, 1, B.hi[1], t(kTop)))) {
-                ar[1] = B.hi[1] - A[4];
+                ar[VX_ROOT_Y] = B.hi[1] - A[VX_BOX_MIN_Y];
                 last = kTop;
             }
             if (!stillOverlaps(a, b)) return;
@@ -112,19 +117,19 @@ void pushOntoFace(uint32_t a, int l, uint32_t b, int k) {
     }
 
     if (touches(a, face(B, 0, B.lo[0], t(kLowX)))) {
-        ar[0] = B.lo[0] - A[0];
+        ar[VX_ROOT_X] = B.lo[0] - A[VX_BOX_MAX_X];
         last = kLowX;
     } else if (touches(a, face(B, 0, B.hi[0], t(kHighX)))) {
-        ar[0] = B.hi[0] - A[3];
+        ar[VX_ROOT_X] = B.hi[0] - A[VX_BOX_MIN_X];
         last = kHighX;
     }
     if (!stillOverlaps(a, b)) return;
 
     if (touches(a, face(B, 2, B.lo[2], t(kLowZ)))) {
-        ar[2] = B.lo[2] - A[2];
+        ar[VX_ROOT_NEG_Z] = B.lo[2] - A[VX_BOX_MAX_Z];
         last = kLowZ;
     } else if (touches(a, face(B, 2, B.hi[2], t(kHighZ)))) {
-        ar[2] = B.hi[2] - A[5];
+        ar[VX_ROOT_NEG_Z] = B.hi[2] - A[VX_BOX_MIN_Z];
         last = kHighZ;
     }
 }
@@ -152,7 +157,7 @@ int boxTest(uint32_t a, uint32_t b, bool resolve, int firstLimb, bool& moved) {
     const int k0 = std::max(1, firstLimb);
     const bool probe = a == UTKOZES_SZONDA || b == UTKOZES_SZONDA;
     const float* br = rootOf(b);
-    const float bx = br[0], by = br[1], bz = br[2];
+    const float bx = br[VX_ROOT_X], by = br[VX_ROOT_Y], bz = br[VX_ROOT_NEG_Z];
 
     int lastK = 0;
     for (int l = 1; l <= na; ++l) {
@@ -161,10 +166,16 @@ int boxTest(uint32_t a, uint32_t b, bool resolve, int firstLimb, bool& moved) {
             lastK = k;
             const float* ar = rootOf(a);  // a push-out moves a: read afresh
             const float* B = ModellekUtkozes[b][k];
-            if (!overlap(ar[0] + A[3], ar[0] + A[0], bx + B[3], bx + B[0])) continue;
-            if (!overlap(ar[1] + A[4], ar[1] + A[1], by + B[4], by + B[1])) continue;
+            if (!overlap(ar[VX_ROOT_X] + A[VX_BOX_MIN_X], ar[VX_ROOT_X] + A[VX_BOX_MAX_X],
+                         bx + B[VX_BOX_MIN_X], bx + B[VX_BOX_MAX_X]))
+                continue;
+            if (!overlap(ar[VX_ROOT_Y] + A[VX_BOX_MIN_Y], ar[VX_ROOT_Y] + A[VX_BOX_MAX_Y],
+                         by + B[VX_BOX_MIN_Y], by + B[VX_BOX_MAX_Y]))
+                continue;
             if (!probe) UtolsoVizsgaltKettesLimb = static_cast<uint16_t>(k);
-            if (!overlap(ar[2] + A[5], ar[2] + A[2], bz + B[5], bz + B[2])) continue;
+            if (!overlap(ar[VX_ROOT_NEG_Z] + A[VX_BOX_MIN_Z], ar[VX_ROOT_NEG_Z] + A[VX_BOX_MAX_Z],
+                         bz + B[VX_BOX_MIN_Z], bz + B[VX_BOX_MAX_Z]))
+                continue;
             if (resolve) moved = pushOut(a, l, b, k);
             return 1;
         }
@@ -219,7 +230,7 @@ Span spanOf(uint32_t m) {
     for (int l = 1; l <= n; ++l) {
         const float* c = ModellekUtkozes[m][l];
         for (int i = 0; i < 3; ++i)
-            for (float end : {c[i], c[i + 3]}) {
+            for (float end : {c[VX_BOX_MAX_X + i], c[VX_BOX_MIN_X + i]}) {
                 if (end < lo[i]) lo[i] = end;
                 if (end > hi[i]) hi[i] = end;
             }
@@ -300,32 +311,32 @@ void collisionPasses(uint32_t m) {
 // One model's step: gravity, the ground, push-out, then movement.
 void stepModel(uint32_t m) {
     const float* r = rootOf(m);
-    const float x0 = r[0], y0 = r[1], z0 = -r[2];
+    const float x0 = r[VX_ROOT_X], y0 = r[VX_ROOT_Y], z0 = -r[VX_ROOT_NEG_Z];
     float* v = ModellekVektor[m];
 
     float h = 0.0f, slopeZ = 0.0f, slopeX = 0.0f;
     TalajMagassaga(x0, z0, h, slopeZ, slopeX);
 
     if (fohoseppenuszik && m == fohosszam) {
-        v[0] = static_cast<float>(xgravitacio * 48 / fpss);
-        v[1] = static_cast<float>(ygravitacio * 48 / fpss);
-        v[2] = static_cast<float>(zgravitacio * 48 / fpss);
+        v[VX_VELOCITY_X] = static_cast<float>(xgravitacio * 48 / fpss);
+        v[VX_VELOCITY_Y] = static_cast<float>(ygravitacio * 48 / fpss);
+        v[VX_VELOCITY_Z] = static_cast<float>(zgravitacio * 48 / fpss);
     } else if (ModellGravitacioB[m]) {
-        v[0] += static_cast<float>(xgravitacio * 6 / fpss);
-        v[1] += static_cast<float>(ygravitacio * 6 / fpss);
-        v[2] += static_cast<float>(zgravitacio * 6 / fpss);
+        v[VX_VELOCITY_X] += static_cast<float>(xgravitacio * 6 / fpss);
+        v[VX_VELOCITY_Y] += static_cast<float>(ygravitacio * 6 / fpss);
+        v[VX_VELOCITY_Z] += static_cast<float>(zgravitacio * 6 / fpss);
     }
 
-    if (h > r[1]) {
+    if (h > r[VX_ROOT_Y]) {
         Modellelhelyez(m, x0, h, z0);
-        if (v[1] < 0.0f) {
+        if (v[VX_VELOCITY_Y] < 0.0f) {
             const float limit = fohosmeguthetimagathanagyotesik;
-            if (limit > 0.0f && v[1] < -limit) {
+            if (limit > 0.0f && v[VX_VELOCITY_Y] < -limit) {
                 renderelesszineg *= 0.5f;
                 renderelesszineb *= 0.5f;
                 afohoseppmostesettnagyot = 1;
             }
-            v[1] = 0.0f;
+            v[VX_VELOCITY_Y] = 0.0f;
         }
     }
 
@@ -333,11 +344,12 @@ void stepModel(uint32_t m) {
     colliders[listPosition[m]].spanKnown = false;  // it has moved
 
     if (!ModellGravitacioB[m]) return;
-    const float y1 = r[1];
-    if (y1 > y0 && v[1] < 0.0f) v[1] = 0.0f;
+    const float y1 = r[VX_ROOT_Y];
+    if (y1 > y0 && v[VX_VELOCITY_Y] < 0.0f) v[VX_VELOCITY_Y] = 0.0f;
     const float k = static_cast<float>(6 / fpss);
-    Modellelhelyez(m, r[0] + v[0] * k, y1 + v[1] * k, -r[2] + v[2] * k);
-    if (v[1] == 0.0f) ModellekLimbTulajdonsagai[m][0][1] = y0;
+    Modellelhelyez(m, r[VX_ROOT_X] + v[VX_VELOCITY_X] * k, y1 + v[VX_VELOCITY_Y] * k,
+                   -r[VX_ROOT_NEG_Z] + v[VX_VELOCITY_Z] * k);
+    if (v[VX_VELOCITY_Y] == 0.0f) ModellekLimbTulajdonsagai[m][0][VX_ROOT_Y] = y0;
 }
 
 // Whole degrees 0..360 of an angle stored as 360 minus the angle; anything
@@ -353,7 +365,8 @@ int wholeDegrees(float stored) {
 void MindenUtkozes() {
     bool listed = false;
     for (uint32_t m = 1; m < kModels; ++m) {
-        if (!ModellekUtkozesVanE[m] || !ModellekMozoghatE[m] || ModellekTulajdonsagai[m][0] != 1) continue;
+        if (!ModellekUtkozesVanE[m] || !ModellekMozoghatE[m] || ModellekTulajdonsagai[m][VX_HEADER_LOADED] != 1)
+            continue;
         if (!listed) listColliders();
         listed = true;
         stepModel(m);
@@ -385,7 +398,7 @@ int ModellMegnezUtkozikE(uint32_t m, bool resolve, bool, bool reverse) {
         UtolsoVizsgaltKettesLimb = 0;
         if (!ModellekMegnezUtkozikE(m, n, resolve, false, 1)) continue;
         if (!resolve) return 1;
-        repeatContact(m, n, ModellekTulajdonsagai[n][1] & 0xFF);
+        repeatContact(m, n, ModellekTulajdonsagai[n][VX_HEADER_LIMB_COUNT] & 0xFF);
         return 1;
     }
     return 0;
@@ -405,18 +418,18 @@ void ModellLepcsoztetes(int m) {
     if (m < 0 || m >= MAX_MODELL) return;
     const uint32_t u = static_cast<uint32_t>(m);
     float* r = rootOf(u);
-    const float saved[3] = {r[0], r[1], r[2]};
+    const float saved[3] = {r[VX_ROOT_X], r[VX_ROOT_Y], r[VX_ROOT_NEG_Z]};
     auto putBack = [&] { std::copy(saved, saved + 3, r); };
 
     if (!vx_touchesAnyModel(u)) return putBack();
-    r[1] = saved[1] + 0.4f;
+    r[VX_ROOT_Y] = saved[1] + 0.4f;
     if (!vx_touchesAnyModel(u)) return putBack();
     vx_touchesAnyModel(u);  // the same place again: it still collides
 
-    const int yaw = wholeDegrees(r[4]), pitch = wholeDegrees(r[3]);
-    r[0] += 0.5f * cccos[pitch] * sssin[yaw];
-    r[2] -= 0.5f * cccos[pitch] * cccos[yaw];  // stored z is the negated world z
-    r[1] = saved[1] + 1.0f;
-    if (!vx_touchesAnyModel(u)) ModellekVektor[u][1] = 0.6f;
+    const int yaw = wholeDegrees(r[VX_ROOT_YAW]), pitch = wholeDegrees(r[VX_ROOT_PITCH]);
+    r[VX_ROOT_X] += 0.5f * cccos[pitch] * sssin[yaw];
+    r[VX_ROOT_NEG_Z] -= 0.5f * cccos[pitch] * cccos[yaw];  // stored z is the negated world z
+    r[VX_ROOT_Y] = saved[1] + 1.0f;
+    if (!vx_touchesAnyModel(u)) ModellekVektor[u][VX_VELOCITY_Y] = 0.6f;
     putBack();
 }

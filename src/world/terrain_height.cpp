@@ -20,7 +20,7 @@ static int heightByte(int cx, int cz, int ox, int oz) {
         cx = ox;
         cz = oz;
     }
-    return talaj[cx * TALAJ_MERET + cz][0];
+    return talaj[cx * TALAJ_MERET + cz][VX_GROUND_HEIGHT];
 }
 
 // trunc(v) + 1 as a map number, saturated where it would not fit.

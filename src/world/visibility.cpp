@@ -19,7 +19,9 @@ namespace {
 constexpr uint32_t kModels = MAX_MODELL;
 constexpr float kDegToRad = 0.017453292f;
 
-inline uint32_t limbCount(uint32_t m) { return std::min<uint32_t>(ModellekTulajdonsagai[m][1], MAX_LIMB - 1); }
+inline uint32_t limbCount(uint32_t m) {
+    return std::min<uint32_t>(ModellekTulajdonsagai[m][VX_HEADER_LIMB_COUNT], MAX_LIMB - 1);
+}
 
 // Position of vertex 0 of pool record p; null past the pool.
 const float* vertex0(uint64_t p) {
@@ -28,13 +30,13 @@ const float* vertex0(uint64_t p) {
 }
 
 void setBox(float box[6], const float v[3]) {
-    for (int i = 0; i < 3; ++i) box[i] = box[3 + i] = v[i];
+    for (int i = 0; i < 3; ++i) box[VX_VIEWBOX_MIN_X + i] = box[VX_VIEWBOX_MAX_X + i] = v[i];
 }
 
 void widen(float box[6], const float v[3]) {
     for (int i = 0; i < 3; ++i) {
-        if (v[i] < box[i]) box[i] = v[i];
-        if (v[i] > box[3 + i]) box[3 + i] = v[i];
+        if (v[i] < box[VX_VIEWBOX_MIN_X + i]) box[VX_VIEWBOX_MIN_X + i] = v[i];
+        if (v[i] > box[VX_VIEWBOX_MAX_X + i]) box[VX_VIEWBOX_MAX_X + i] = v[i];
     }
 }
 
@@ -42,8 +44,9 @@ void widen(float box[6], const float v[3]) {
 // its first polygon up to, not including, its last.
 template <typename F>
 void eachTriangle(uint32_t m, uint32_t l, F f) {
-    const uint64_t first = ModellekLimbTulajdonsagaiO[m][l][3];
-    const uint64_t end = std::min<uint64_t>(ModellekLimbTulajdonsagaiO[m][l][4], MAX_SOKSZOGEK);
+    const uint64_t first = ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_FIRST_POLY];
+    const uint64_t end =
+        std::min<uint64_t>(ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_LAST_POLY], MAX_SOKSZOGEK);
     for (uint64_t p = first; p < end; ++p)
         if (const float* v = vertex0(p)) f(p, v);
 }
@@ -59,7 +62,7 @@ float* blockBox(uint64_t p) {
 
 // The probe back at rest: no limbs, at the origin, unturned.
 void resetProbe() {
-    ModellekTulajdonsagai[LOVES_SZONDA][1] = 0;
+    ModellekTulajdonsagai[LOVES_SZONDA][VX_HEADER_LIMB_COUNT] = 0;
     Modellelhelyez(LOVES_SZONDA, 0.0f, 0.0f, 0.0f);
     ModellIve(LOVES_SZONDA, 0.0f, 0.0f, 0.0f);
 }
@@ -72,20 +75,21 @@ struct ProbeGuard {
 // Moves the probe by d along dir in world coordinates.
 void moveProbe(const float dir[3], float d) {
     const float* r = ModellekLimbTulajdonsagai[LOVES_SZONDA][0];
-    Modellelhelyez(LOVES_SZONDA, r[0] + d * dir[0], r[1] + d * dir[1], -r[2] + d * dir[2]);
+    Modellelhelyez(LOVES_SZONDA, r[VX_ROOT_X] + d * dir[0], r[VX_ROOT_Y] + d * dir[1],
+                   -r[VX_ROOT_NEG_Z] + d * dir[2]);
 }
 
 // Puts the cube of half edge s at (x, y, z) turned by the angles, moves it
 // d0 along its direction and gives that direction back in dir.
 void startProbe(float x, float y, float z, float ax, float ay, float az, float d0, float s, float dir[3]) {
-    ModellekTulajdonsagai[LOVES_SZONDA][1] = 1;
+    ModellekTulajdonsagai[LOVES_SZONDA][VX_HEADER_LIMB_COUNT] = 1;
     float* box = ModellekUtkozes[LOVES_SZONDA][1];
-    box[0] = box[1] = box[2] = s;
-    box[3] = box[4] = box[5] = -s;
+    box[VX_BOX_MAX_X] = box[VX_BOX_MAX_Y] = box[VX_BOX_MAX_Z] = s;
+    box[VX_BOX_MIN_X] = box[VX_BOX_MIN_Y] = box[VX_BOX_MIN_Z] = -s;
     Modellelhelyez(LOVES_SZONDA, x, y, z);
     ModellIve(LOVES_SZONDA, ax, ay, az);
     const float* r = ModellekLimbTulajdonsagai[LOVES_SZONDA][0];
-    float yaw = 360.0f - r[4], pitch = 360.0f - r[3];
+    float yaw = 360.0f - r[VX_ROOT_YAW], pitch = 360.0f - r[VX_ROOT_PITCH];
     wrap(yaw);
     wrap(pitch);
     yaw *= kDegToRad;
@@ -142,7 +146,7 @@ void ModellLathatosagUjraszamolKonkret(uint32_t m) {
             if (float* b = blockBox(p)) widen(b, v);
         });
     for (uint32_t l = 1; l <= limbs; ++l) {
-        const float* v = vertex0(ModellekLimbTulajdonsagaiO[m][l][3]);
+        const float* v = vertex0(ModellekLimbTulajdonsagaiO[m][l][VX_LIMB_FIRST_POLY]);
         if (!v) continue;
         float* box = SokszogekKiterjedeseREV2[m][l];
         setBox(box, v);
@@ -153,7 +157,7 @@ void ModellLathatosagUjraszamolKonkret(uint32_t m) {
 
 void ModellLathatosagUjraSzamol() {
     for (uint32_t m = 1; m < kModels; ++m)
-        if (ModellekTulajdonsagai[m][0] != 0) ModellLathatosagUjraszamolKonkret(m);
+        if (ModellekTulajdonsagai[m][VX_HEADER_LOADED] != 0) ModellLathatosagUjraszamolKonkret(m);
 }
 
 // A corner lies behind when it is nearer the eye C than a point Q a little
@@ -215,7 +219,8 @@ int HaInnetElnezneEbbenAzIranybanMelyikModelltTudnaLeloni(float x, float y, floa
     for (uint32_t i = 0; i < n; ++i) {
         moveProbe(dir, s);
         for (uint32_t m = 0; m < kModels; ++m) {
-            if (m == LOVES_SZONDA || !ModellekUtkozesVanE[m] || ModellekTulajdonsagai[m][0] != 1) continue;
+            if (m == LOVES_SZONDA || !ModellekUtkozesVanE[m] || ModellekTulajdonsagai[m][VX_HEADER_LOADED] != 1)
+                continue;
             UtolsoVizsgaltKettesLimb = 0;
             if (ModellekMegnezUtkozikE(LOVES_SZONDA, m, false, false, 1)) {
                 ezzelutkozott = m;

@@ -115,12 +115,12 @@ void MozgasIde(uint32_t model, float x, float y, float z, float speed, float tur
         if (!std::isfinite(v)) return;
     if (std::isnan(facing)) return;
     float* o = KarakterekIdeLepParameterek[model];
-    o[0] = x;
-    o[1] = y;
-    o[2] = z;
-    o[3] = facing > 360.0f ? 360.0f : facing;
-    o[4] = speed;
-    o[5] = turnRate;
+    o[VX_WALK_TARGET_X] = x;
+    o[VX_WALK_TARGET_Y] = y;
+    o[VX_WALK_TARGET_Z] = z;
+    o[VX_WALK_FACING] = facing > 360.0f ? 360.0f : facing;
+    o[VX_WALK_SPEED] = speed;
+    o[VX_WALK_TURN_RATE] = turnRate;
     KarakterekIdeLep[model] = 1;
 }
 
@@ -133,7 +133,8 @@ void KarakterMozgatasIde(uint32_t m) {
     if (!isModel(m)) return;
     const float* order = KarakterekIdeLepParameterek[m];
     const float* target = order;
-    const double f = fpss, facing = order[3], v = order[4], w = order[5];
+    const double f = fpss, facing = order[VX_WALK_FACING];
+    const double v = order[VX_WALK_SPEED], w = order[VX_WALK_TURN_RATE];
     const double d = distance(vx_modelPosition(m), target);
     const float yaw = vx_yawOf(m);
     bool walked = false, turned = false;

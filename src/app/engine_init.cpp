@@ -15,6 +15,7 @@
 #include "core/capabilities.h"
 #include "core/console.h"
 #include "core/core_globals.h"
+#include "core/input.h"
 #include "core/frame_clock.h"
 #include "core/platform.h"
 #include "render/draw_inputs.h"

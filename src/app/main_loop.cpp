@@ -1,6 +1,7 @@
 // The per-frame main loop and the display callback that runs it: the script
-// step, input, cameras, one frame. The show's script step draws its own frames
-// and never returns (so the pass runs once); the command step returns each pass.
+// step, input, cameras, one frame. In the show the script step plays the whole
+// show, drawing its own frames, and the program ends with it, so the pass runs
+// once; the remote program's command step returns when a frame is due.
 #include "app/main_loop.h"
 
 #include <GL/freeglut.h>

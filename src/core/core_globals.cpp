@@ -1,4 +1,5 @@
-// Definitions of the engine core's global state (see core_globals.h).
+// Definitions of the start-up record that core_globals.h declares, and of the
+// view angles (core/view_angles.h).
 #include "core/core_globals.h"
 #include "core/view_angles.h"
 
@@ -67,27 +68,7 @@ unsigned long UVfeltoltGLOBALmeret = 0;
 char leallitfilenev[256] = "";
 char tempszoveg[256] = "";
 
-uint8_t gombok[256];
-uint8_t balragomb, felfelegomb, jobbragomb, lefelegomb;
-uint8_t f1gomb, f2gomb, f3gomb, f4gomb, f5gomb, f6gomb,
-    f7gomb, f8gomb, f9gomb, f10gomb, f11gomb, f12gomb;
-uint8_t f1gombn, f2gombn, f3gombn, f4gombn, f5gombn, f6gombn,
-    f7gombn, f8gombn, f9gombn, f10gombn, f11gombn, f12gombn;
-uint8_t jBalGomb, jJobbGomb, jFelGomb, jLeGomb;
-uint8_t jNyomoGomb[32];
-uint8_t egerbalgomb, egerjobbgomb;
-int32_t egerhelyeigaziX, egerhelyeigaziY;
-float egerhelyeigaziX_attszamolva, egerhelyeigaziY_attszamolva;
-float egermozgasvoltx, egermozgasvolty;
-float eredetiegerhelyeX, eredetiegerhelyeY;
-int64_t regiegerx, regiegery;
-uint8_t SzabadKiirniSTUB = 1;
-uint8_t diagnosztika = 1;
-int32_t KURZORTTILOSELREJTENI_ES_UJRAPOZICIONALNI = 0;
-uint8_t egermozgathat = 1;
 float xrot, yrot, zrot;
-uint8_t joystickbekapcsolva = 0;
-int32_t holtzona = 50;
 
 _Mix_Music* SDLaudd[VX_MUSIC_SLOTS];
 uint8_t SDLaudioINIT = 0;

@@ -1,6 +1,10 @@
-// Global state of the engine core: the capability and settings record decided
-// at start-up, build switches, the shared scratch buffer, and the lifecycle
-// flags that tell shutdown what is up. One instance each, alive for the run.
+// The start-up record: settings and capability flags decided at start-up,
+// build switches, the lookup tables and cel ramp that engine initialisation
+// fills, the shared scratch buffer, the music slots and the lifecycle flags
+// that tell shutdown what is up. Most have several writers (configuration file,
+// display mode and capability check here in core, the start-up and engine
+// initialisation in app/, the platform folders, which no layer may include)
+// and is read in every layer; so it sits at the bottom and includes nothing.
 #pragma once
 
 #include <cstdint>
@@ -67,29 +71,6 @@ extern void* UVfeltoltGLOBAL;          // records of 24 bytes, grow-only
 extern unsigned long UVfeltoltGLOBALmeret;
 extern char leallitfilenev[256];
 extern char tempszoveg[256];
-
-// ---- input state (keyboard, special keys, joystick, mouse) ------------------
-extern uint8_t gombok[256];            // 1 while the key of that character is held
-extern uint8_t balragomb, felfelegomb, jobbragomb, lefelegomb;
-extern uint8_t f1gomb, f2gomb, f3gomb, f4gomb, f5gomb, f6gomb,
-    f7gomb, f8gomb, f9gomb, f10gomb, f11gomb, f12gomb;        // F-keys held
-extern uint8_t f1gombn, f2gombn, f3gombn, f4gombn, f5gombn, f6gombn,
-    f7gombn, f8gombn, f9gombn, f10gombn, f11gombn, f12gombn;  // pressed since the last pass
-extern uint8_t jBalGomb, jJobbGomb, jFelGomb, jLeGomb;
-extern uint8_t jNyomoGomb[32];         // joystick buttons (0..3 used)
-extern uint8_t egerbalgomb, egerjobbgomb;
-extern int32_t egerhelyeigaziX, egerhelyeigaziY;
-extern float egerhelyeigaziX_attszamolva, egerhelyeigaziY_attszamolva;
-extern float egermozgasvoltx, egermozgasvolty;  // last non-zero offset from the centre
-extern float eredetiegerhelyeX, eredetiegerhelyeY;
-extern int64_t regiegerx, regiegery;
-extern uint8_t SzabadKiirniSTUB;
-extern uint8_t diagnosztika;                              // '0' held (engine load sets it)
-extern int32_t KURZORTTILOSELREJTENI_ES_UJRAPOZICIONALNI;  // keep the pointer visible
-// settings of the input handlers
-extern uint8_t egermozgathat;          // mouse look turns the view
-extern uint8_t joystickbekapcsolva;    // joystick axes are evaluated
-extern int32_t holtzona;               // joystick dead zone (axis units -1000..1000)
 
 // ---- music -------------------------------------------------------------------
 struct _Mix_Music;

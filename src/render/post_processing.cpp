@@ -116,6 +116,25 @@ GLuint makeTarget(GLint size, GLenum format, GLint filter, bool clampEdges) {
     return name;
 }
 
+// When the picture (the lower-left s x s render square) is smaller than the
+// bound size x size copy, the texels just right of it and above it hold the
+// black outside the square. The frame quads and the glow capture sample a
+// texel or two past the picture's right and top edges (the frame quad's
+// width is a whole number of view units, so at s 768 its last screen column
+// lies 0.4 pixel beyond the picture), which darkened the picture's border:
+// the picture's last column and row are continued into those texels.
+void continuePictureEdges(GLint size) {
+    constexpr GLint kApron = 4;
+    const GLint s = vx_renderSquareSize();
+    if (s >= size) return;
+    const GLint m = std::min(kApron, size - s);
+    for (GLint i = 0; i < m; ++i) {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, s + i, 0, s - 1, 0, 1, s);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, s + i, 0, s - 1, s, 1);
+        for (GLint j = 0; j < m; ++j) glCopyTexSubImage2D(GL_TEXTURE_2D, 0, s + i, s + j, s - 1, s - 1, 1, 1);
+    }
+}
+
 // The lower-left size x size pixels become the whole texture `name`.
 void copyWhole(GLuint name, GLint size, GLenum format) {
     if (!name || size <= 0) return;  // never into texture 0: every untextured draw shows it
@@ -127,6 +146,7 @@ void copyWhole(GLuint name, GLint size, GLenum format) {
     }
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size, size);
     if (st) st->used = size;
+    continuePictureEdges(size);
 }
 
 // Target `to` as copyWhole(to, size, GL_RGBA) would make it right after
@@ -391,6 +411,37 @@ void glowRing() {
     }
 }
 
+// The capture quad of a 512 render square ends 0.74 % of the kept corner
+// below its top (its height under the full-window viewport is 864/870.4 of
+// k), so the ring's top rows stayed black and the picture's top three or
+// four rows lost their glow. Where the quad holds the whole picture (s = R),
+// its top row and right column are continued to the corner's edges; the
+// scissor keeps them inside the corner, and the quad's own pixels stay.
+void continueCaptureEdges(int32_t R, int32_t s, float x1, float y0) {
+    if (s < R) return;
+    const float r = static_cast<float>(R);
+    const float top = std::max(y0, 0.0f), right = std::min(x1, r);
+    // One quad with texture s at its left and right edges and t at its top
+    // and bottom edges.
+    auto strip = [](float left, float rgt, float yTop, float yBottom, float sL, float sR, float tT, float tB) {
+        glTexCoord2f(sL, tT);
+        glVertex2f(left, yTop);
+        glTexCoord2f(sL, tB);
+        glVertex2f(left, yBottom);
+        glTexCoord2f(sR, tB);
+        glVertex2f(rgt, yBottom);
+        glTexCoord2f(sR, tT);
+        glVertex2f(rgt, yTop);
+    };
+    glBegin(GL_QUADS);
+    if (top > 0.0f) {
+        strip(0.0f, right, 0.0f, top, 0.0f, 1.0f, 1.0f, 1.0f);  // above the quad: its top row
+        if (right < r) strip(right, r, 0.0f, top, 1.0f, 1.0f, 1.0f, 1.0f);  // the corner beyond
+    }
+    if (right < r) strip(right, r, top, r, 1.0f, 1.0f, 1.0f, 0.0f);  // right of the quad: its right column
+    glEnd();
+}
+
 // Draws the frame copy shrunk into the lower-left corner of the cleared
 // window and keeps k x k of it as the newest ring texture.
 void glowCapture() {
@@ -410,6 +461,7 @@ void glowCapture() {
     float y0 = 0.0f, x1 = 0.0f;
     if (vx_glowCaptureRect(R, q.s, felbontasx, felbontasy, k, y0, x1)) {
         texturedQuad(0.0f, x1, y0, static_cast<float>(R));
+        continueCaptureEdges(R, q.s, x1, y0);
         captureRing(ringIndex(sorostextura), k, specialisszinesHDR == 1 ? GL_RGB : GL_INTENSITY);
     }
     glDisable(GL_SCISSOR_TEST);

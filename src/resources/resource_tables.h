@@ -1,7 +1,10 @@
-// Global tables of the resource subsystem: models, limbs, the polygon pool,
+// The engine's named tables: models, limbs, the polygon pool's view boxes,
 // vertex-buffer records, animation frames, texture slots, the ground grid and
-// the queue of unpacked files. All are fixed-size, zero-initialised and live
-// for the whole run; they are addressed by model, limb, pool and slot numbers.
+// the queue of unpacked files, with their sizes and field layout. All are
+// fixed-size, zero-initialised and live for the whole run, addressed by model,
+// limb, pool and slot numbers. The loader, the settings, the command file,
+// the world and the renderer all write and read them, so they are declared
+// here together, in their given shape, rather than with any one writer.
 #pragma once
 
 #include <cstdint>

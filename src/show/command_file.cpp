@@ -18,6 +18,7 @@
 
 #include "core/console.h"
 #include "core/core_globals.h"
+#include "core/input.h"
 #include "core/platform.h"
 #include "core/shutdown.h"
 #include "core/view_angles.h"

@@ -1,7 +1,7 @@
 // Configuration-panel helpers (see config_panel.h).
 #include "show/config_panel.h"
 
-#include "core/core_globals.h"
+#include "core/input.h"
 #include "render/overlays.h"
 
 int konfigpanelekhez_EgerkurzorAtfedesFolottVanE(int n) {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/core_globals.h"
+#include "core/input.h"
 #include "core/frame_clock.h"
 #include "core/view_angles.h"
 #include "resources/resource_tables.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/core_globals.h"
+#include "core/input.h"
 #include "core/frame_clock.h"
 #include "resources/resource_tables.h"
 #include "world/animation.h"

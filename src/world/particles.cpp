@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "resources/resource_tables.h"
 #include "resources/texture_cache.h"

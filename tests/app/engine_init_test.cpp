@@ -11,6 +11,7 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
+#include "core/input.h"
 #include "core/polygon_pool.h"
 #include "render/draw_inputs.h"
 #include "render/immediate_draw.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/core_globals.h"
 #include "model_scene.h"
 #include "render/shadows.h"
 #include "resources/resource_tables.h"

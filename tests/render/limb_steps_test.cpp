@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "model_scene.h"
 #include "render/draw_inputs.h"

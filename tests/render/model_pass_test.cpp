@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/core_globals.h"
 #include "model_scene.h"
 #include "render/draw_inputs.h"
 #include "render/model_pass.h"

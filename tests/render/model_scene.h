@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/core_globals.h"
 #include "render/draw_inputs.h"
 #include "render/limb_steps.h"
 #include "render/model_pass.h"

@@ -1,7 +1,7 @@
 // Whole engine frames through post-processing, compared with golden pictures:
 // depth of field (a far cube blurred behind a sharp near one), the glow as a
 // halo (small glow size), and the glow at its default size at 1280 x 1024
-// with 1024 render targets.
+// with 1024 render targets; and the picture's border as bright as inside.
 //
 // Regenerating the golden pictures after an intended change (from the source
 // tree, after a build), one process per test as ctest runs them, in one command:
@@ -13,6 +13,7 @@
 #include <GL/glew.h>
 #include <GL/glx.h>
 
+#include <string>
 #include <vector>
 
 #include "app/engine_init.h"
@@ -104,4 +105,46 @@ TEST_F(PostGolden, GlowAt1280x1024WithFullSizeTargets) {
     vxcube::placeCube(kNear, 1.0f, 0.0f, 0.0f, -6.5f, 25.0f, 325.0f, 17, 18);
     const std::vector<uint8_t> frame = renderFrames(8, 1280, 1024);
     vxtest::expectMatchesGolden("post_glow_1280", 160, 128, vxtest::cropAndShrink(frame, 1280, 320, 256, 640, 512, 4));
+}
+
+// Mean brightness of rows y0..y0+n-1 (columns x0..x0+m-1) of an RGB frame.
+static double meanOf(const std::vector<uint8_t>& rgb, int w, int x0, int y0, int m, int n) {
+    double sum = 0.0;
+    for (int y = y0; y < y0 + n; ++y)
+        for (int x = x0; x < x0 + m; ++x)
+            for (int c = 0; c < 3; ++c) sum += rgb[(static_cast<size_t>(y) * w + x) * 3 + c];
+    return sum / (3.0 * m * n);
+}
+
+// A face of one colour fills the view; with the glow at its default size the
+// picture's outer three rows and columns are as bright as the three inside
+// them. Where the render square is smaller than the targets (1024 x 768) the
+// texels past the square are black, and where the glow capture falls short
+// of the kept corner (512 targets) the ring's top rows were black: both
+// darkened a band along the border.
+TEST_F(PostGolden, PictureBorderIsAsBrightAsInside) {
+    struct Screen {
+        int w, h;
+        int32_t R;
+    };
+    for (const Screen& sc : {Screen{800, 600, 512}, Screen{1024, 768, 1024}}) {
+        SCOPED_TRACE(std::to_string(sc.w) + "x" + std::to_string(sc.h));
+        loadEngine(sc.w, sc.h, sc.R, 1);
+        brvoUtoFeldolgozas(1, 1, 1, 1, 0.45f, 0.45f, 0.45f, 0.45f, 512, true);
+        const uint8_t grey[3] = {150, 150, 150};
+        vxcube::checkerTexture(19, grey, grey);
+        vxcube::placeCube(kNear, 30.0f, 0.0f, 0.0f, -40.0f, 0.0f, 0.0f, 19, 19);
+        const std::vector<uint8_t> f = renderFrames(8, sc.w, sc.h);
+        const int W = sc.w, H = sc.h;
+        // Row 0 of the grabbed picture is its top.
+        const double top = meanOf(f, W, 0, 0, W, 3), belowTop = meanOf(f, W, 0, 3, W, 3);
+        const double bottom = meanOf(f, W, 0, H - 3, W, 3), aboveBottom = meanOf(f, W, 0, H - 6, W, 3);
+        const double left = meanOf(f, W, 0, 0, 3, H), insideLeft = meanOf(f, W, 3, 0, 3, H);
+        const double right = meanOf(f, W, W - 3, 0, 3, H), insideRight = meanOf(f, W, W - 6, 0, 3, H);
+        ASSERT_GT(belowTop, 40.0);  // the face fills the view
+        EXPECT_GT(top / belowTop, 0.97);
+        EXPECT_GT(bottom / aboveBottom, 0.97);
+        EXPECT_GT(left / insideLeft, 0.97);
+        EXPECT_GT(right / insideRight, 0.97);
+    }
 }

@@ -12,7 +12,6 @@
 #include <limits>
 
 #include "app/engine_init.h"
-#include "core/core_globals.h"
 #include "render/post_processing.h"
 #include "render/shadows.h"
 #include "resources/resource_tables.h"

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "core/core_globals.h"
 #include "glm_test_util.h"
 #include "resources/texture_cache.h"
 

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/core_globals.h"
+#include "core/input.h"
 #include "render/model_pass.h"
 #include "render/terrain_drawer.h"
 #include "program_run.h"

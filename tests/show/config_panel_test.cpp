@@ -5,7 +5,7 @@
 // or flat rectangles, taken as given.
 #include <gtest/gtest.h>
 
-#include "core/core_globals.h"
+#include "core/input.h"
 #include "render/overlays.h"
 #include "show/config_panel.h"
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/engine_init.h"
-#include "core/core_globals.h"
 #include "resources/resource_tables.h"
 #include "world/cloth.h"
 

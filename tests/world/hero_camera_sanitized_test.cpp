@@ -3,7 +3,7 @@
 // view-model numbers out of range (checked under the sanitizers).
 #include <gtest/gtest.h>
 
-#include "core/core_globals.h"
+#include "core/input.h"
 #include "core/frame_clock.h"
 #include "core/view_angles.h"
 #include "resources/resource_tables.h"

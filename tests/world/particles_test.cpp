@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/engine_init.h"
-#include "core/core_globals.h"
 #include "core/frame_clock.h"
 #include "core/polygon_pool.h"
 #include "particle_scene.h"

@@ -6,7 +6,6 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-#include "core/core_globals.h"
 #include "core/input.h"
 #include "core/shutdown.h"
 #include "x11_display.h"

@@ -5,7 +5,6 @@
 #include <GL/glxew.h>
 
 #include "core/capabilities.h"
-#include "core/core_globals.h"
 #include "core/platform.h"
 #include "render/model_pass.h"
 #include "render/post_processing.h"

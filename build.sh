@@ -93,7 +93,9 @@ fi
 bash tools/windows/run_windows_tests.sh build
 
 # Tests always run under their own Xvfb with Mesa's software renderer, so
-# that golden images compare bit for bit.
+# that golden images compare bit for bit. -noreset: by default the server
+# resets whenever its last client leaves, and a test that connects during
+# that reset fails to open the display.
 say "running tests"
-exec xvfb-run -a -s "-screen 0 800x600x24" \
+exec xvfb-run -a -s "-screen 0 800x600x24 -noreset" \
   ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600

@@ -6,6 +6,7 @@
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,6 +71,24 @@ Result measure(int rounds, int frames) {
     return best;
 }
 
+// The window cleared and swapped, nothing else, timed as the frames above:
+// what a frame costs the machine before the engine draws anything.
+double bareFrameMs(int rounds, int frames) {
+    glViewport(0, 0, felbontasx, felbontasy);
+    double best = 1e30;
+    for (int round = 0; round < rounds; ++round) {
+        const double start = now();
+        for (int i = 0; i < frames; ++i) {
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glutSwapBuffers();
+            glFinish();
+        }
+        best = std::min(best, (now() - start) / frames * 1e3);
+    }
+    return best;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +129,7 @@ int main(int argc, char** argv) {
         {"glow + depth of field, 3 steps", 1, 0, 1},
         {"glow + 20 extra blur steps", 1, 20, 0},
     };
+    double glowSection = 0.0, blurSection = 0.0;
     for (const Case& c : cases) {
         LehetHDR = c.glow;
         UtolagosBLUR = c.blur;
@@ -119,12 +139,22 @@ int main(int argc, char** argv) {
         const double without = r.frameMs - r.sectionMs;
         std::printf("%-34s %9.3f %11.3f %8.3fx\n", c.name, r.frameMs, r.sectionMs,
                     without > 0 ? r.frameMs / without : 0.0);
+        if (c.glow == 1 && c.blur == 0 && c.dof == 0) glowSection = r.sectionMs;
+        if (c.blur > 0) blurSection = r.sectionMs;
     }
     LehetHDR = 255;  // for scale: the frame drawn straight into the window, no section at all
     UtolagosBLUR = 0;
     ModellDofLehetE[60] = 0;
     const Result r = measure(rounds, frames);
     std::printf("%-34s %9.3f %11s %9s\n", "no post-processing (glow 255)", r.frameMs, "-", "-");
+    const double bare = bareFrameMs(rounds, frames);
+    std::printf("%-34s %9.3f %11s %9s\n", "bare frame (clear and swap)", bare, "-", "-");
     std::printf("ratio = frame / (frame without the section), same frames\n");
+    // The blur steps a segment asks for are pixels the picture keeps: their
+    // time alone, in bare frames, is a floor under that segment's frame.
+    const double steps = (blurSection - glowSection) / 20.0;
+    if (bare > 0.0)
+        std::printf("one blur step %.3f ms = %.1f bare frames; 20 steps %.1f bare frames\n", steps, steps / bare,
+                    20.0 * steps / bare);
     return 0;
 }

@@ -136,7 +136,8 @@ bool pinToCores(int n) {
 // the show's own steps, set-ups and any render-to-texture pass in between.
 std::vector<double> frameMs[VX_SHOW_SEGMENTS + 1];  // per segment; 0 = pre-roll
 double residentMB[VX_SHOW_SEGMENTS + 1];             // resident memory at its last frame
-double lastSwap = 0.0;
+double cpuMs[VX_SHOW_SEGMENTS + 1];                  // processor time of its frames, all threads
+double lastSwap = 0.0, lastCpu = 0.0;
 int firstSegment = 1;            // the first segment played
 double firstShowFrameAt = -1.0;  // process time of its first swap
 double showStart = 0.0, showEnd = 0.0;
@@ -168,14 +169,16 @@ void timeStep(const char* step) {
 void trace(const char* step) {
     if (timeSteps) timeStep(step);
     if (std::strcmp(step, "swap") != 0) return;
-    const double t = now();
+    const double t = now(), cpu = processorTime();
     const int seg = vx_showSegment();
     if (lastSwap > 0.0 && seg >= 0 && seg <= VX_SHOW_SEGMENTS) {
         frameMs[seg].push_back((t - lastSwap) * 1e3);
+        cpuMs[seg] += (cpu - lastCpu) * 1e3;
         residentMB[seg] = residentNow();
     }
     if (seg >= firstSegment && firstShowFrameAt < 0.0) firstShowFrameAt = sinceProcessStart();
     lastSwap = t;
+    lastCpu = cpu;
 }
 
 double showStartCpu = 0.0, showEndCpu = 0.0;
@@ -199,13 +202,16 @@ Figures figures(std::vector<double> v) {
     return f;
 }
 
-void printRow(const char* label, const Figures& f, double mb = 0.0) {
+// A row of figures; mb and the processor time a frame (cpu, with its share
+// of `processors`) are printed for segments only.
+void printRow(const char* label, const Figures& f, double mb = 0.0, double cpu = 0.0, int processors = 0) {
     if (f.frames == 0) {
         std::printf("%-14s %7s\n", label, "0");
         return;
     }
     std::printf("%-14s %7zu %9.2f %9.2f %9.1f", label, f.frames, f.median, f.p95, 1e3 / f.median);
     if (mb > 0.0) std::printf(" %9.0f", mb);
+    if (cpu > 0.0 && processors > 0) std::printf(" %9.1f %9.1f", cpu, cpu / processors);
     std::printf("\n");
 }
 
@@ -286,7 +292,12 @@ int main(int argc, char** argv) {
     std::printf("segments %d-%d, fake clock %.4f s a frame, %s processors%s%s, load average %.2f at start\n",
                 o.first, o.last, o.step, o.cores ? std::to_string(o.cores).c_str() : "all",
                 lp ? ", LP_NUM_THREADS=" : "", lp ? lp : "", load);
-    std::printf("\n%-14s %7s %9s %9s %9s %9s\n", "segment", "frames", "median ms", "p95 ms", "fps", "RSS MB");
+    // The processors this process may run on: llvmpipe draws with as many
+    // threads, so a frame takes at least its processor time shared by them.
+    cpu_set_t allowed;
+    const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+    std::printf("\n%-14s %7s %9s %9s %9s %9s %9s %9s\n", "segment", "frames", "median ms", "p95 ms", "fps",
+                "RSS MB", "cpu ms", "cpu/P ms");
 
     std::vector<double> all;
     int slowest = 0;
@@ -295,7 +306,7 @@ int main(int argc, char** argv) {
         const Figures f = figures(frameMs[seg]);
         char label[32];
         std::snprintf(label, sizeof label, "%2d  to %6.1f", seg, VX_SHOW_TIMELINE[seg - 1].end);
-        printRow(label, f, residentMB[seg]);
+        printRow(label, f, residentMB[seg], f.frames ? cpuMs[seg] / f.frames : 0.0, processors);
         all.insert(all.end(), frameMs[seg].begin(), frameMs[seg].end());
         if (f.frames && f.median > slowestMedian) {
             slowestMedian = f.median;
@@ -317,6 +328,9 @@ int main(int argc, char** argv) {
     }
     printRow("all", figures(all));
     printRow("bare frame", bare);
+    std::printf("cpu ms: processor time a frame, all threads; cpu/P: the same shared by the %d processors,\n"
+                "        the least a frame can take\n",
+                processors);
 
     if (o.steps) {
         double total = 0.0;

@@ -24,7 +24,13 @@ SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 800x600x24" "$build/tools/sheet/
 for moment in 1:12=ship_formation 1:35=running_animal 2:35=picture_in_picture 3:20=greetings \
               3:55=hands_and_ribbons 5:00=castle 6:10=hall 8:40=ending; do
   at=${moment%%=*}; name=${moment#*=}
-  first=$(cd "$tmp" && ls 800x600-[0-9][0-9][0-9][0-9].png | sort | awk -v at="800x600-${at/:/}0.png" '$0 >= at' | head -1)
+  # The glob lists the frames in time order; no pipe that a reader could
+  # close early (with pipefail that ended the script on SIGPIPE).
+  first=""
+  for f in "$tmp"/800x600-[0-9][0-9][0-9][0-9].png; do
+    f=${f##*/}
+    if [[ ! $f < "800x600-${at/:/}0.png" ]]; then first=$f; break; fi
+  done
   [ -n "$first" ] || { echo "screenshots: no frame at or after $at" >&2; exit 1; }
   cp "$tmp/$first" "$out/show_${at%%:*}m${at#*:}_$name.png"
 done

@@ -8,6 +8,9 @@
 namespace {
 
 constexpr char kSetting[] = "glibc.malloc.hugetlb";
+// Longest GLIBC_TUNABLES value written, its terminating zero included: a
+// longer list is left as it is (no restart) rather than cut.
+constexpr size_t kMaxValue = 1024;
 
 // True when the colon-separated list names the setting (name=value).
 bool namesSetting(const char* list) {
@@ -27,7 +30,7 @@ bool vx_largePageTunables(const char* current, const char* thpMode, char* out, s
     if (!thpMode || !strstr(thpMode, "[madvise]") || !out || outSize == 0) return false;
     const char* list = current ? current : "";
     if (namesSetting(list)) return false;
-    char value[1024];
+    char value[kMaxValue];
     const int n = *list ? snprintf(value, sizeof value, "%s:%s=1", list, kSetting)
                         : snprintf(value, sizeof value, "%s=1", kSetting);
     if (n < 0 || static_cast<size_t>(n) >= sizeof value || static_cast<size_t>(n) >= outSize) return false;

@@ -12,5 +12,6 @@
 // selects madvise, the only mode in which a program must ask for huge pages.
 // False, with out untouched, when nothing is to change: another mode (huge
 // pages for every program, or for none), a hugetlb setting already present
-// (the user's choice is kept), or a value that would not fit in out.
+// (the user's choice is kept), or a value that would not fit in out or is
+// longer than 1023 characters.
 bool vx_largePageTunables(const char* current, const char* thpMode, char* out, size_t outSize);

@@ -151,7 +151,6 @@ void vx_startEngine(int argc, char** argv) {
 // The program: start-up, the loading stage, then the GLUT main loop, whose
 // script step is the show.
 int vx_main(int argc, char** argv) {
-    vx_restartWithLargePages(argv);
     vx_startEngine(argc, argv);
     BetoltesSzakasz();
     glutMainLoop();

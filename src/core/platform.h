@@ -67,10 +67,6 @@ const char* vx_soundLineText();
 double vx_systemClock();
 // The processor's name text (brand string), at most 1023 characters and terminated; empty when unknown.
 void brvo_cpu_megnez(char* buffer);
-// First thing in a program: starts the same file again with glibc set to back large blocks with
-// huge pages where the kernel leaves them to each program to ask for (Linux; returns when it does
-// not restart; Windows: nothing).
-void vx_restartWithLargePages(char** argv);
 // Starts the build file `file` with the argument "CHAIN", no shell, and waits; false when it did not start.
 bool vx_startBuildAndWait(const char* file);
 // Opens a document with the desktop's program (Windows "start"; Linux: nothing).

@@ -309,38 +309,39 @@ TEST(Program, NoDisplayEndsWithAnError) {
     EXPECT_NE(text.find("[HIBA]\n"), std::string::npos);
 }
 
-// Where the kernel gives huge pages only to programs that ask (its mode
-// "madvise"), the program starts itself once more, as the same process, with
-// glibc set to ask for them; a setting already given is kept in front. The
-// restart comes before anything is printed: the first console line appears once.
-TEST(Program, RestartsItselfAskingForHugePages) {
-    const std::string mode = vxtest::readFile("/sys/kernel/mm/transparent_hugepage/enabled");
-    if (mode.find("[madvise]") == std::string::npos) GTEST_SKIP() << "huge-page mode: " << mode;
+// The program runs as it was started: under its own name (what ps, pgrep
+// and killall look for) and with the environment it was given, which the
+// processes it starts inherit.
+TEST(Program, RunsUnderItsOwnNameWithTheEnvironmentGiven) {
     vxtest::PrivateX x("800x600x24");
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     ProgramTree t;
     const std::string out = t.tree.path("INFO/out.txt");
-    setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=7", 1);
-    const pid_t pid = spawn({t.exe}, x.display(), out, true);
+    // A mark to find in the child's environment, and no glibc tunables:
+    // the program must not add any.
+    const char* tunables = getenv("GLIBC_TUNABLES");
+    const std::string keptTunables = tunables ? tunables : "";
     unsetenv("GLIBC_TUNABLES");
+    setenv("VEXEL_TEST_MARK", "as-given", 1);
+    const pid_t pid = spawn({t.exe}, x.display(), out, true);
+    unsetenv("VEXEL_TEST_MARK");
+    if (tunables) setenv("GLIBC_TUNABLES", keptTunables.c_str(), 1);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kDeadline));
     const bool held = nextFrame(pid, false, deadline);
-    const std::string environ = vxtest::readFile("/proc/" + std::to_string(pid) + "/environ");
+    const std::string proc = "/proc/" + std::to_string(pid);
+    const std::string name = vxtest::readFile(proc + "/comm");
+    const std::string environ = vxtest::readFile(proc + "/environ");
     kill(pid, SIGCONT);
     stop(pid);
     ASSERT_TRUE(held) << "no frame shown: " << vxtest::readFile(out);
-    // glibc ends each value it takes with a zero byte in the environment
-    // block that /proc shows, so the separator reads ':' or '\0' there.
-    const std::string given = "GLIBC_TUNABLES=glibc.malloc.tcache_count=7";
-    const size_t at = environ.find(given);
-    ASSERT_NE(at, std::string::npos);
-    EXPECT_EQ(environ.compare(at + given.size() + 1, 23, std::string("glibc.malloc.hugetlb=1") + '\0'), 0)
-        << environ.substr(at, 80);
+    EXPECT_EQ(name, "vexel\n");
+    EXPECT_NE(environ.find(std::string("VEXEL_TEST_MARK=as-given") + '\0'), std::string::npos);
+    EXPECT_EQ(environ.find("GLIBC_TUNABLES"), std::string::npos) << "the environment was changed";
     const std::string text = vxtest::readFile(out);
     const std::string first = "A grafikus motor elindult";
     const size_t line = text.find(first);
     ASSERT_NE(line, std::string::npos) << text;
-    EXPECT_EQ(text.find(first, line + 1), std::string::npos) << text;
+    EXPECT_EQ(text.find(first, line + 1), std::string::npos) << "started twice: " << text;
 }
 
 TEST(PointerMoves, ToARootPositionAndByAnOffset) {

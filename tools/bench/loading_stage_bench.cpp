@@ -15,7 +15,6 @@
 
 #include "app/engine_init.h"
 #include "core/core_globals.h"
-#include "core/platform.h"
 #include "core/polygon_pool.h"
 #include "render/frame.h"
 #include "resources/resource_tables.h"
@@ -49,7 +48,6 @@ void trace(const char* step) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    vx_restartWithLargePages(argv);  // as the program starts
     glutInit(&argc, argv);
     const std::string tree = argc > 1 ? argv[1] : VEXEL_DIST;
     if (chdir((tree + "/bin").c_str()) != 0) {

@@ -31,7 +31,6 @@
 #include "core/console.h"
 #include "core/core_globals.h"
 #include "core/frame_clock.h"
-#include "core/platform.h"
 #include "render/frame.h"
 #include "render/projection.h"
 #include "show/loading_stage.h"
@@ -244,7 +243,6 @@ double loadAverage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    vx_restartWithLargePages(argv);  // as the program starts
     Options o;
     if (!parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: %s [--cores N] [--step seconds] [--segments A-B]\n", argv[0]);

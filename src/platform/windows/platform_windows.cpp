@@ -163,8 +163,6 @@ bool vx_glxSgiSwapControl() { return false; }
 // The C library's clock counts milliseconds since the process started here.
 double vx_systemClock() { return static_cast<double>(clock()) / 1000.0; }
 
-void vx_restartWithLargePages(char**) {}
-
 void vx_allocationPause() { Sleep(100); }
 void vx_frameAllocationPause() { Sleep(2); }
 

@@ -1,8 +1,9 @@
 // Every function whose body differs per platform, declared here once and
-// defined once in src/platform/x11/ (Linux) and once in src/platform/windows/;
-// the few marked "Linux only" have no Windows body, as nothing in the Windows
-// build calls them. The engine's shared code reaches the platform only
-// through these declarations, whatever layer calls them.
+// defined once in src/platform/x11/ (Linux) and once in src/platform/windows/.
+// The engine's shared code reaches the platform only through these
+// declarations, whatever layer calls them. What exists in one build only is
+// declared in that platform folder's own headers (linux_platform.h and
+// x11_display.h, windows_platform.h).
 #pragma once
 
 #include <cstddef>
@@ -30,8 +31,6 @@ bool vx_removeAnything(const char* name);
 // ---- start-up steps ---------------------------------------------------------------
 // Linux: the executable's folder becomes the working directory; Windows keeps the one it was started in.
 void vx_enterOwnFolder();
-// Linux only: makes the folder of the executable the link names the working directory (warns on failure).
-void vx_setWorkingDirectory(const char* exeLink);
 // Linux: opens the event pump's display and grabs the keyboard (no display: shutdown 1); Windows: nothing.
 void vx_openDisplay();
 // Before GLUT starts: Windows runs the graphics-driver tool when the build switch allows; Linux: nothing.
@@ -97,13 +96,8 @@ void vx_giveBackGammaRamp();
 void vx_pumpEvents();
 // True when there is an event source to pump (Linux: the display connection is open; Windows: always).
 bool vx_eventSourceOpen();
-// Linux only: hands one key event (its unshifted X key symbol) to the key handlers.
-void vx_pumpKey(bool press, unsigned long sym);
 // Puts the pointer back at (x, y): GLUT's warp in the window (Linux), SetCursorPos on the screen (Windows).
 void vx_recentrePointer(int x, int y);
-// Linux only: moves the X pointer to (x, y) of the root window, or by (dx, dy).
-void EgerMozgatAbszolut(int x, int y);
-void EgerMozgatRelativ(int dx, int dy);
 // After each buffer swap: with VEXEL_STOP_EACH_FRAME set, waits for the picture, then stops until continued.
 void vx_holdShownFrame();
 

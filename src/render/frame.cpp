@@ -121,9 +121,9 @@ static void prepareView() {
         glViewport(0, 0, s, s);
 }
 
-// The shadow-map switch as the frame found it is saved (the model pass gives
-// it back); a frame straight to the window takes no shadow map, and the
-// second shadow light needs more than three texture units.
+// The shadow-map switch as the frame found it is saved (the frame gives it
+// back after the model pass); a frame straight to the window takes no shadow
+// map, and the second shadow light needs more than three texture units.
 static void shadowSwitches() {
     vx_savedShadowMapSwitch = ModellekNullbanSpecialisArnyeklehete;
     if (LehetHDR == 255) ModellekNullbanSpecialisArnyeklehete = 0;

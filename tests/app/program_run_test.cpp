@@ -29,6 +29,7 @@
 
 #include "core/input.h"
 #include "core/platform.h"
+#include "linux_platform.h"
 #include "program_run.h"
 #include "test_support.h"
 

@@ -18,6 +18,7 @@
 #include "core/core_globals.h"
 #include "core/display_mode.h"
 #include "core/platform.h"
+#include "linux_platform.h"
 #include "test_support.h"
 
 namespace {

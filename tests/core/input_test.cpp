@@ -17,6 +17,7 @@
 #include "core/input.h"
 #include "core/platform.h"
 #include "core/view_angles.h"
+#include "linux_platform.h"
 #include "test_support.h"
 
 namespace {

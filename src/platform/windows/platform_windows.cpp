@@ -22,7 +22,6 @@
 #include "core/core_globals.h"
 #include "core/input.h"
 #include "core/shutdown.h"
-#include "app/startup.h"
 
 uint8_t kulsoexeindithat = 0;
 

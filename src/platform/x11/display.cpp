@@ -2,7 +2,6 @@
 // window, so that keys reach the engine whatever window has the focus.
 #include <X11/Xlib.h>
 
-#include "app/startup.h"
 #include "core/console.h"
 #include "core/platform.h"
 #include "core/shutdown.h"

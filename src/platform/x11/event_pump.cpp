@@ -8,6 +8,7 @@
 
 #include "core/input.h"
 #include "core/shutdown.h"
+#include "linux_platform.h"
 #include "x11_display.h"
 
 // Hands one key event to the handlers: the special row first, then the

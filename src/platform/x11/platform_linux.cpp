@@ -18,8 +18,8 @@
 #include "core/core_globals.h"
 #include "core/input.h"
 #include "core/shutdown.h"
-#include "app/startup.h"
 #include "resources/file_layer.h"
+#include "linux_platform.h"
 #include "x11_display.h"
 
 extern char** environ;

@@ -1,7 +1,7 @@
 // Pointer moves on X11, each on a connection of its own.
 #include <X11/Xlib.h>
 
-#include "core/platform.h"
+#include "linux_platform.h"
 
 // Moves the X pointer to (x, y) of the root window.
 void EgerMozgatAbszolut(int x, int y) {

@@ -21,12 +21,23 @@ bool vx_replaceFile(const char* from, const char* to);
 enum class VxHandedFile : uint8_t {
     absent,  // nothing (or a passing failure: try again later)
     opened,  // a regular file, now open for reading
-    other,   // a named pipe, a link, a folder or a file this process cannot read
+    folder,  // a folder: never entered, emptied or removed
+    other,   // a named pipe, a socket, a device, a link or a file this process cannot read
 };
-// Opens name for binary reading only when it is a regular file, without waiting or following a link.
-VxHandedFile vx_openHandedFile(const char* name, FILE** file);
-// Removes whatever stands at name (file, pipe, link but not its target, folder and all); false if some stays.
-bool vx_removeAnything(const char* name);
+// A file as it stands: two equal identities are the same file, unchanged.
+struct VxFileIdentity {
+    uint64_t device = 0, file = 0, size = 0;
+    int64_t modified = 0;  // modification time, in the platform's finest unit
+    bool operator==(const VxFileIdentity& o) const {
+        return device == o.device && file == o.file && size == o.size && modified == o.modified;
+    }
+};
+// Opens name for binary reading only when it is a regular file, without waiting or following a link;
+// the opened file's identity into id.
+VxHandedFile vx_openHandedFile(const char* name, FILE** file, VxFileIdentity* id);
+// Removes the name alone (a file, pipe, socket, device or link, never what a link points to), never a
+// folder; true when nothing stands there afterwards.
+bool vx_removeHandedFile(const char* name);
 
 // ---- start-up steps ---------------------------------------------------------------
 // Linux: the executable's folder becomes the working directory; Windows keeps the one it was started in.

@@ -106,15 +106,32 @@ struct Command {
     bool flag(int k) const { return i(k) != 0; }
 };
 
+// What the step keeps of "engine.in" between calls, so that what stays
+// there is neither logged at every call nor performed twice.
+struct InputWatch {
+    bool folderLogged = false;  // a folder stands there, and was logged
+    bool otherLogged = false;   // something unremovable that is not a file stands there, and was logged
+    bool performedStays = false;  // a performed command could not be removed ...
+    VxFileIdentity performed;     // ... and this is its file
+};
+InputWatch watch;
+
 // "engine.in" is deleted exactly once per command: a command deletes it
 // when its numbers and names have passed (a query before its reply or after
 // it, as each query's row says), and the step deletes it after any command
-// that did not.
+// that did not. A file that cannot be deleted (a folder the engine may not
+// change) is logged once and is not read again while it stands there.
 struct Input {
+    VxFileIdentity id;  // the file the command was read from
     bool removed = false;
     void remove() {
-        if (!removed) std::remove(kIn);
+        if (removed) return;
         removed = true;
+        if (vx_removeHandedFile(kIn)) return;
+        hiba("engine.in: a vegrehajtott parancs allomanya nem torolheto; amig igy all a helyen, "
+             "nem olvassuk ujra\n");
+        watch.performed = id;
+        watch.performedStays = true;
     }
 };
 
@@ -706,24 +723,43 @@ const CommandRow* readCommand(FILE* in, Command& c) {
     return row;
 }
 
-// Opens "engine.in" when a regular file stands there. Anything else at that
-// name (a named pipe, a link, a folder, a file this process cannot read)
-// would stand there for ever, so it is removed with one line in the error
-// log; what cannot be removed is logged once while it stays.
-FILE* openInput() {
-    static bool stuckLogged = false;
+// Opens "engine.in" when a regular file stands there that was not performed
+// already, its identity into id. A folder at that name is never entered or
+// removed: a driver cannot write its command there, so it is left as it is,
+// with one line in the error log while it stays. Anything else that is not a
+// regular file (a named pipe, a socket, a device, a link, a file this
+// process cannot read) would stand there for ever, so the name is removed
+// (never what a link points to) with one line in the error log; what cannot
+// be removed is logged once while it stays.
+FILE* openInput(VxFileIdentity& id) {
     FILE* file = nullptr;
-    const VxHandedFile found = vx_openHandedFile(kIn, &file);
-    if (found != VxHandedFile::other) {
-        stuckLogged = false;
-        return file;
+    const VxHandedFile found = vx_openHandedFile(kIn, &file, &id);
+    if (found != VxHandedFile::folder) watch.folderLogged = false;
+    if (found != VxHandedFile::other) watch.otherLogged = false;
+    if (found != VxHandedFile::opened) watch.performedStays = false;
+    switch (found) {
+        case VxHandedFile::absent:
+            return nullptr;
+        case VxHandedFile::opened:
+            if (watch.performedStays && id == watch.performed) {
+                std::fclose(file);  // the same file, still there: performed already
+                return nullptr;
+            }
+            watch.performedStays = false;
+            return file;
+        case VxHandedFile::folder:
+            if (!watch.folderLogged)
+                hiba("engine.in: mappa all a helyen; a motor nem nyul hozza, es parancsot sem olvas belole\n");
+            watch.folderLogged = true;
+            return nullptr;
+        case VxHandedFile::other:
+            break;
     }
-    if (vx_removeAnything(kIn)) {
-        hiba("engine.in: nem szabalyos allomany volt (csatorna, hivatkozas, mappa vagy olvashatatlan), "
-             "torolve\n");
-    } else if (!stuckLogged) {
+    if (vx_removeHandedFile(kIn)) {
+        hiba("engine.in: nem szabalyos allomany volt (csatorna, hivatkozas vagy olvashatatlan), torolve\n");
+    } else if (!watch.otherLogged) {
         hiba("engine.in: nem szabalyos allomany all a helyen, es nem torolheto\n");
-        stuckLogged = true;
+        watch.otherLogged = true;
     }
     return nullptr;
 }
@@ -743,18 +779,18 @@ int frameDue(bool nonBlocking) {
 int FileScriptMainLoop() {
     const bool nonBlocking = mindenkeppensyncel != 0;  // a mode change applies from the next call
     strmpos = 0;
-    FILE* file = openInput();
+    Input in;
+    FILE* file = openInput(in.id);
     if (!file) {
         vx_yieldProcessor();
         if (nonBlocking) return frameDue(true);
-        while (!(file = openInput())) vx_yieldProcessor();
+        while (!(file = openInput(in.id))) vx_yieldProcessor();
     }
 
     static Command c;  // about 9 KB: kept off the stack
     std::memset(&c, 0, sizeof c);
     const CommandRow* row = readCommand(file, c);
     std::fclose(file);
-    Input in;
     if (c.is("AA")) {
         in.remove();
         return 1;

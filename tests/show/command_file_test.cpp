@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -395,9 +396,9 @@ private:
 
 }  // namespace
 
-// Anything at "engine.in" but a regular file (a named pipe, a link, a loop of
-// links, a folder, also one with things in it) is removed, never read or
-// followed, with one line in the error log; the step does not wait on it.
+// Anything at "engine.in" but a regular file or a folder (a named pipe, a
+// link, a loop of links) is removed, never read or followed, with one line
+// in the error log; the step does not wait on it.
 TEST(CommandFile, OddThingsAtTheInputAreRemovedNotRead) {
     const struct {
         const char* name;
@@ -413,18 +414,8 @@ TEST(CommandFile, OddThingsAtTheInputAreRemovedNotRead) {
          [](vxtest::RunTree& t) { ASSERT_EQ(symlink("../INFO/outside.txt", t.path("bin/engine.in").c_str()), 0); }},
         {"link to nothing",
          [](vxtest::RunTree& t) { ASSERT_EQ(symlink("../INFO/none.txt", t.path("bin/engine.in").c_str()), 0); }},
-        {"empty folder", [](vxtest::RunTree& t) { ASSERT_EQ(mkdir(t.path("bin/engine.in").c_str(), 0700), 0); }},
-        {"folder with things in it",
-         [](vxtest::RunTree& t) {
-             ASSERT_EQ(mkdir(t.path("bin/engine.in").c_str(), 0700), 0);
-             ASSERT_EQ(mkdir(t.path("bin/engine.in/sub").c_str(), 0700), 0);
-             t.write("bin/engine.in/XB", "XB\n");
-             t.write("bin/engine.in/sub/x", "x");
-             ASSERT_EQ(mkfifo(t.path("bin/engine.in/sub/pipe").c_str(), 0600), 0);
-             // links inside go, never what they point to
-             ASSERT_EQ(symlink("../../../INFO/outside.txt", t.path("bin/engine.in/sub/file").c_str()), 0);
-             ASSERT_EQ(symlink("../../../INFO", t.path("bin/engine.in/folder").c_str()), 0);
-         }},
+        {"link to a folder outside",
+         [](vxtest::RunTree& t) { ASSERT_EQ(symlink("../INFO", t.path("bin/engine.in").c_str()), 0); }},
     };
     vxtest::RunTree t;
     const std::string outside = "XB\n";  // a query: a reply would show that it was read
@@ -444,7 +435,7 @@ TEST(CommandFile, OddThingsAtTheInputAreRemovedNotRead) {
         EXPECT_TRUE(std::all_of(log.begin(), log.end(), [](char c) { return c == '\n' || (c >= 0x20 && c < 0x7f); }))
             << "ASCII: " << log;
         // What a step left behind does not spoil the next case.
-        std::filesystem::remove_all(t.path("bin/engine.in"));
+        std::remove(t.path("bin/engine.in").c_str());
         std::remove(t.path("bin/engine.loop").c_str());
         std::remove(t.path("bin/engine.out").c_str());
     }
@@ -525,25 +516,154 @@ TEST(CommandFile, ReplyReplacesALinkAtTheOutput) {
     }
 }
 
-// What cannot be removed either (a folder whose inner folder may not be
-// changed) is logged once while it stays, not at every call.
-TEST(CommandFile, AnInputThatCannotBeRemovedIsLoggedOnce) {
+// A folder at "engine.in" is never entered, emptied or removed, whatever it
+// holds (files, links to folders outside): it stays as it was, with one line
+// in the error log while it stays, and the next command is read once it is
+// gone.
+TEST(CommandFile, AFolderAtTheInputIsLeftAlone) {
     vxtest::RunTree t;
-    ASSERT_EQ(mkdir(t.path("bin/engine.in").c_str(), 0700), 0);
-    ASSERT_EQ(mkdir(t.path("bin/engine.in/fixed").c_str(), 0700), 0);
-    t.write("bin/engine.in/fixed/x", "x");
-    ASSERT_EQ(chmod(t.path("bin/engine.in/fixed").c_str(), 0500), 0);
-    {
-        WithoutReadingRights plain;
-        if (unlink(t.path("bin/engine.in/fixed/x").c_str()) == 0)
-            GTEST_SKIP() << "this process may still change any folder (root that cannot give the right up)";
+    ASSERT_EQ(mkdir(t.path("DATA/outside").c_str(), 0700), 0);
+    t.write("DATA/outside/keep.txt", "keep");
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+        std::vector<const char*> left;  // what must still stand, under bin/engine.in
+    } folders[] = {
+        {"empty", [] {}, {}},
+        {"holding a command file", [&t] { t.write("bin/engine.in/engine.in", "XB\n"); }, {"engine.in"}},
+        {"holding a file and a folder",
+         [&t] {
+             ASSERT_EQ(mkdir(t.path("bin/engine.in/sub").c_str(), 0700), 0);
+             t.write("bin/engine.in/sub/x", "x");
+         },
+         {"sub", "sub/x"}},
+        {"holding a link to a folder outside",
+         [&t] { ASSERT_EQ(symlink("../../DATA/outside", t.path("bin/engine.in/outside").c_str()), 0); },
+         {"outside", "outside/keep.txt"}},
+    };
+    // The error log stays open once written: each case counts its new lines.
+    const auto logLines = [&t] { return lines(vxtest::readFile(t.path("INFO/hibakezel.txt"))); };
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.name);
+        const size_t logBefore = logLines();
+        ASSERT_EQ(mkdir(t.path("bin/engine.in").c_str(), 0700), 0);
+        f.fill();
+        osszesframe = 0;
         for (int call = 0; call < 120; ++call) FileScriptMainLoop();
+        struct stat st;
+        ASSERT_EQ(lstat(t.path("bin/engine.in").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        for (const char* rel : f.left) EXPECT_TRUE(standsThere(t.path("bin/engine.in/") + rel)) << rel;
+        EXPECT_EQ(vxtest::readFile(t.path("DATA/outside/keep.txt")), "keep");
+        EXPECT_FALSE(standsThere(t.path("bin/engine.out"))) << "a command was read from inside";
+        EXPECT_EQ(logLines(), logBefore + 1) << vxtest::readFile(t.path("INFO/hibakezel.txt"));
+        std::filesystem::remove_all(t.path("bin/engine.in"));
+        EXPECT_EQ(FileScriptMainLoop(), 0) << "nothing there";
     }
-    EXPECT_TRUE(standsThere(t.path("bin/engine.in/fixed/x")));
-    EXPECT_EQ(lines(vxtest::readFile(t.path("INFO/hibakezel.txt"))), 1u);
-    // Once it is gone, the next command is read.
-    chmod(t.path("bin/engine.in/fixed").c_str(), 0700);
-    std::filesystem::remove_all(t.path("bin/engine.in"));
     t.write("bin/engine.in", "AA\n");
     EXPECT_EQ(FileScriptMainLoop(), 1);
+}
+
+namespace {
+
+// While it lives, the run tree's bin folder may not be changed by this
+// process (mode 555, root's right to override that given up), as for an
+// ordinary user whose engine folder is read-only. ok() is false where the
+// right cannot be given up.
+class ReadOnlyBin {
+public:
+    explicit ReadOnlyBin(const vxtest::RunTree& t) : t_(t) {
+        t.write("bin/probe", "");
+        chmod(t.path("bin").c_str(), 0555);
+        plain_ = std::make_unique<WithoutReadingRights>();
+        ok_ = unlink(t.path("bin/probe").c_str()) != 0;
+    }
+    ~ReadOnlyBin() {
+        plain_.reset();
+        chmod(t_.path("bin").c_str(), 0755);
+        std::remove(t_.path("bin/probe").c_str());
+    }
+    bool ok() const { return ok_; }
+
+private:
+    const vxtest::RunTree& t_;
+    std::unique_ptr<WithoutReadingRights> plain_;
+    bool ok_ = false;
+};
+
+}  // namespace
+
+// What cannot be removed either (a named pipe in a folder this process may
+// not change) is logged once while it stays, not at every call.
+TEST(CommandFile, AnInputThatCannotBeRemovedIsLoggedOnce) {
+    vxtest::RunTree t;
+    ASSERT_EQ(mkfifo(t.path("bin/engine.in").c_str(), 0600), 0);
+    {
+        ReadOnlyBin readOnly(t);
+        if (!readOnly.ok()) GTEST_SKIP() << "this process may still change any folder (root that cannot give the right up)";
+        for (int call = 0; call < 120; ++call) FileScriptMainLoop();
+    }
+    EXPECT_TRUE(standsThere(t.path("bin/engine.in")));
+    EXPECT_EQ(lines(vxtest::readFile(t.path("INFO/hibakezel.txt"))), 1u);
+    // Once it is gone, the next command is read.
+    std::remove(t.path("bin/engine.in").c_str());
+    t.write("bin/engine.in", "AA\n");
+    EXPECT_EQ(FileScriptMainLoop(), 1);
+}
+
+// A command file that cannot be deleted (the engine's folder read-only, the
+// command placed there by someone who may) is performed once, with one line
+// saying it could not be deleted; the same file is not read again while it
+// stands there, and a new file at that name is read as usual.
+TEST(CommandFile, ACommandThatCannotBeRemovedIsPerformedOnce) {
+    const struct {
+        const char* name;
+        std::string in;
+        size_t logLines;  // the command's own lines and the one on the deletion
+        std::function<void()> undo;   // undoes what the command did, so that a second run would show
+        std::function<void()> check;  // after all calls
+    } cases[] = {
+        {"a rejected command", "CA\n5000\n", 2, [] {}, [] {}},
+        {"a move", "MA\n300\n1\n2\n3\n", 1, [] { Modellelhelyez(300, 0, 0, 0); },
+         [] { expectAt(300, 0, 0, 0); }},
+        {"a query whose reply cannot be written", "XB\n", 2, [] {}, [] {}},
+        {"a frame", "AA\n", 1, [] {}, [] {}},
+    };
+    vx_replyOpenSeconds = 0.05;
+    vxtest::RunTree t;
+    // The error log stays open once written: each case counts its new lines.
+    const auto logLines = [&t] { return lines(vxtest::readFile(t.path("INFO/hibakezel.txt"))); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t logBefore = logLines();
+        t.write("bin/engine.in", c.in);
+        int frames = 0;
+        {
+            ReadOnlyBin readOnly(t);
+            if (!readOnly.ok())
+                GTEST_SKIP() << "this process may still change any folder (root that cannot give the right up)";
+            osszesframe = 0;
+            frames += FileScriptMainLoop();
+            c.undo();
+            for (int call = 0; call < 200; ++call) frames += FileScriptMainLoop();
+        }
+        EXPECT_TRUE(standsThere(t.path("bin/engine.in")));
+        EXPECT_EQ(frames, 3 + (c.in == "AA\n")) << "every 51st call, and AA once";
+        EXPECT_EQ(logLines(), logBefore + c.logLines) << vxtest::readFile(t.path("INFO/hibakezel.txt"));
+        c.check();
+        // A new file at that name is a new command (written beside it and
+        // renamed over, as a driver does).
+        t.write("bin/engine.part", "MA\n301\n4\n5\n6\n");
+        ASSERT_EQ(std::rename(t.path("bin/engine.part").c_str(), t.path("bin/engine.in").c_str()), 0);
+        {
+            ReadOnlyBin readOnly(t);
+            FileScriptMainLoop();
+            expectAt(301, 4, 5, 6);
+            Modellelhelyez(301, 0, 0, 0);
+            FileScriptMainLoop();
+            expectAt(301, 0, 0, 0);
+        }
+        EXPECT_EQ(logLines(), logBefore + c.logLines + 1);
+        std::remove(t.path("bin/engine.in").c_str());
+    }
 }

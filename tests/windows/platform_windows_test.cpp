@@ -700,26 +700,33 @@ TEST(Esc, PolledOncePerFrame) {
 
 // ---- files handed over by another program (the command file) -----------------------
 
-// Only a regular file opens; a folder, also one with things in it, is
-// something else, and is removed whole.
-TEST(HandedFile, RegularFileOpensAndAFolderIsRemovedWhole) {
+// Only a regular file opens, with its identity; a folder, also one with
+// things in it, is a folder and is never removed; a file goes by its name.
+TEST(HandedFile, RegularFileOpensAndAFolderIsLeftAlone) {
     const char* name = "vx_handed.in";
     FILE* f = nullptr;
+    VxFileIdentity id, again;
+    DeleteFileA("vx_handed.in\\sub\\x.txt");
+    RemoveDirectoryA("vx_handed.in\\sub");
     RemoveDirectoryA(name);
     DeleteFileA(name);
-    EXPECT_EQ(vx_openHandedFile(name, &f), VxHandedFile::absent);
+    EXPECT_EQ(vx_openHandedFile(name, &f, &id), VxHandedFile::absent);
     EXPECT_EQ(f, nullptr);
 
     FILE* w = fopen(name, "wb");
     ASSERT_NE(w, nullptr);
     fputs("AA\n", w);
     fclose(w);
-    ASSERT_EQ(vx_openHandedFile(name, &f), VxHandedFile::opened);
+    ASSERT_EQ(vx_openHandedFile(name, &f, &id), VxHandedFile::opened);
     char line[8] = {};
     ASSERT_NE(fgets(line, sizeof line, f), nullptr);
     fclose(f);
     EXPECT_STREQ(line, "AA\n");
-    EXPECT_TRUE(vx_removeAnything(name));
+    EXPECT_EQ(id.size, 3u);
+    ASSERT_EQ(vx_openHandedFile(name, &f, &again), VxHandedFile::opened);
+    fclose(f);
+    EXPECT_TRUE(again == id) << "the same file, unchanged";
+    EXPECT_TRUE(vx_removeHandedFile(name));
     EXPECT_EQ(GetFileAttributesA(name), INVALID_FILE_ATTRIBUTES);
 
     ASSERT_TRUE(CreateDirectoryA(name, nullptr));
@@ -727,12 +734,14 @@ TEST(HandedFile, RegularFileOpensAndAFolderIsRemovedWhole) {
     w = fopen("vx_handed.in\\sub\\x.txt", "wb");
     ASSERT_NE(w, nullptr);
     fclose(w);
-    SetFileAttributesA("vx_handed.in\\sub\\x.txt", FILE_ATTRIBUTE_READONLY);
-    EXPECT_EQ(vx_openHandedFile(name, &f), VxHandedFile::other);
+    EXPECT_EQ(vx_openHandedFile(name, &f, &id), VxHandedFile::folder);
     EXPECT_EQ(f, nullptr);
-    EXPECT_TRUE(vx_removeAnything(name));
-    EXPECT_EQ(GetFileAttributesA(name), INVALID_FILE_ATTRIBUTES);
-    EXPECT_TRUE(vx_removeAnything(name)) << "nothing there is nothing to remove";
+    EXPECT_FALSE(vx_removeHandedFile(name));
+    EXPECT_NE(GetFileAttributesA("vx_handed.in\\sub\\x.txt"), INVALID_FILE_ATTRIBUTES);
+    DeleteFileA("vx_handed.in\\sub\\x.txt");
+    RemoveDirectoryA("vx_handed.in\\sub");
+    RemoveDirectoryA(name);
+    EXPECT_TRUE(vx_removeHandedFile(name)) << "nothing there is nothing to remove";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Windows bodies of the file services for files another program hands over
 // (the command file): opening only a regular file, without following a
-// link (a reparse point), removing whatever else stands at a name, and
-// yielding the processor while waiting for a file.
+// link (a reparse point), removing a name alone (a file, or a link itself;
+// never a folder), and yielding the processor while waiting for a file.
 #include "core/platform.h"
 
 #include "windows_platform.h"
@@ -10,16 +10,24 @@
 #include <io.h>
 
 #include <cstdint>
-#include <cstring>
-#include <string>
 
-VxHandedFile vx_openHandedFile(const char* name, FILE** file) {
+namespace {
+
+// A folder proper: a link to a folder (a reparse point) is a link.
+bool isFolder(DWORD attributes) {
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+}  // namespace
+
+VxHandedFile vx_openHandedFile(const char* name, FILE** file, VxFileIdentity* id) {
     *file = nullptr;
     const DWORD attributes = GetFileAttributesA(name);
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD e = GetLastError();
         return e == ERROR_ACCESS_DENIED ? VxHandedFile::other : VxHandedFile::absent;
     }
+    if (isFolder(attributes)) return VxHandedFile::folder;
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
         return VxHandedFile::other;
     // FILE_FLAG_OPEN_REPARSE_POINT opens a link that appeared meanwhile
@@ -28,11 +36,11 @@ VxHandedFile vx_openHandedFile(const char* name, FILE** file) {
                                  nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_ACCESS_DENIED ? VxHandedFile::other : VxHandedFile::absent;
-    BY_HANDLE_FILE_INFORMATION info;
-    if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info) ||
-        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, &info);
+    if (!known || (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
         CloseHandle(h);
-        return VxHandedFile::other;
+        return known && isFolder(info.dwFileAttributes) ? VxHandedFile::folder : VxHandedFile::other;
     }
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
     if (fd < 0) {
@@ -44,48 +52,25 @@ VxHandedFile vx_openHandedFile(const char* name, FILE** file) {
         _close(fd);
         return VxHandedFile::absent;
     }
+    id->device = info.dwVolumeSerialNumber;
+    id->file = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    id->size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    id->modified = static_cast<int64_t>((static_cast<uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+                                        info.ftLastWriteTime.dwLowDateTime);
     return VxHandedFile::opened;
 }
 
-namespace {
-
-// Removes a folder with all it holds; a link inside (a reparse point) is
-// removed itself, never entered.
-bool removeFolder(const std::string& folder, int depth) {
-    bool ok = depth < 64;
-    WIN32_FIND_DATAA found;
-    const HANDLE h = ok ? FindFirstFileA((folder + "\\*").c_str(), &found) : INVALID_HANDLE_VALUE;
-    if (h != INVALID_HANDLE_VALUE) {
-        do {
-            if (std::strcmp(found.cFileName, ".") == 0 || std::strcmp(found.cFileName, "..") == 0) continue;
-            const std::string path = folder + "\\" + found.cFileName;
-            SetFileAttributesA(path.c_str(), found.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
-            const DWORD a = found.dwFileAttributes;
-            if (a & FILE_ATTRIBUTE_DIRECTORY) {
-                if ((a & FILE_ATTRIBUTE_REPARSE_POINT) ? !RemoveDirectoryA(path.c_str())
-                                                       : !removeFolder(path, depth + 1))
-                    ok = false;
-            } else if (!DeleteFileA(path.c_str())) {
-                ok = false;
-            }
-        } while (FindNextFileA(h, &found));
-        FindClose(h);
-    }
-    return RemoveDirectoryA(folder.c_str()) != 0 && ok;
-}
-
-}  // namespace
-
-bool vx_removeAnything(const char* name) {
+bool vx_removeHandedFile(const char* name) {
     const DWORD a = GetFileAttributesA(name);
     if (a == INVALID_FILE_ATTRIBUTES) {
         const DWORD e = GetLastError();
         return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
     }
+    if (isFolder(a)) return false;
+    // A link to a folder is removed as a folder would be: the link alone goes.
+    if (a & FILE_ATTRIBUTE_DIRECTORY) return RemoveDirectoryA(name) != 0;
     if (a & FILE_ATTRIBUTE_READONLY) SetFileAttributesA(name, a & ~FILE_ATTRIBUTE_READONLY);
-    if (!(a & FILE_ATTRIBUTE_DIRECTORY)) return DeleteFileA(name) != 0;
-    if (a & FILE_ATTRIBUTE_REPARSE_POINT) return RemoveDirectoryA(name) != 0;
-    return removeFolder(name, 0);
+    return DeleteFileA(name) != 0;
 }
 
 void vx_yieldProcessor() { Sleep(0); }

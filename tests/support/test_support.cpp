@@ -36,6 +36,50 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace vxtest {
 
+namespace {
+
+// The run trees this process made and still has. A test that ends the
+// process through exit() (the engine's shutdown, in a death test's child)
+// never reaches their destructors, so they are removed when it exits. Only
+// the process that made a tree removes it: a forked child leaves its
+// parent's trees alone.
+struct LiveTrees {
+    pid_t owner = 0;
+    std::vector<std::string> roots;
+};
+LiveTrees& liveTrees() {
+    static LiveTrees* trees = new LiveTrees;  // never destroyed: the exit handler reads it last
+    return *trees;
+}
+
+void removeLiveTrees() {
+    LiveTrees& live = liveTrees();
+    if (live.owner != getpid()) return;
+    for (const std::string& root : live.roots) {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    live.roots.clear();
+}
+
+void keepTree(const std::string& root) {
+    LiveTrees& live = liveTrees();
+    if (live.owner != getpid()) {  // first tree of this process
+        if (live.owner == 0) std::atexit(removeLiveTrees);
+        live.owner = getpid();
+        live.roots.clear();  // a parent's trees, inherited by fork
+    }
+    live.roots.push_back(root);
+}
+
+void forgetTree(const std::string& root) {
+    LiveTrees& live = liveTrees();
+    if (live.owner != getpid()) return;
+    live.roots.erase(std::remove(live.roots.begin(), live.roots.end(), root), live.roots.end());
+}
+
+}  // namespace
+
 RunTree::RunTree() {
     char tmpl[] = "/tmp/vexel-test-XXXXXX";
     char* dir = mkdtemp(tmpl);
@@ -44,6 +88,7 @@ RunTree::RunTree() {
         return;
     }
     root_ = dir;
+    keepTree(root_);
     for (const char* sub : {"bin", "INFO", "DATA/glm", "DATA/tex", "DATA/engine", "DATA/map",
                             "DATA/aud", "DATA/shd", "DATA/config"})
         fs::create_directories(root_ + "/" + sub);
@@ -56,6 +101,7 @@ RunTree::~RunTree() {
     if (chdir(oldCwd_.c_str()) != 0) { /* the tree is removed regardless */ }
     std::error_code ec;
     fs::remove_all(root_, ec);
+    forgetTree(root_);
 }
 
 void RunTree::write(const std::string& rel, const std::string& bytes) const {

@@ -16,7 +16,8 @@ namespace vxtest {
 // A temporary run tree (bin/, DATA/{glm,tex,engine,map,aud,shd,config}, INFO/)
 // made with mkdtemp; the constructor changes into bin/ so that the engine's
 // "../DATA/" and "../INFO/" paths land inside it. The destructor changes
-// back and removes the tree.
+// back and removes the tree; a tree whose test ends the process through
+// exit() (the engine's shutdown) is removed as the process exits.
 class RunTree {
 public:
     RunTree();

@@ -13,7 +13,8 @@
 //   vertex and a fragment text that do not link together are linked, a
 //   fault of the driver and not of the command file.
 // The engine keeps its state from input to input (as a driven engine does),
-// so a find may need the inputs before it to show again.
+// so a find may need the inputs before it to show again. At its end the
+// target prints the longest input and the longest line it performed.
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 #include <unistd.h>
@@ -36,10 +37,35 @@ namespace {
 
 std::string treeRoot;
 
-// The run tree goes when the fuzzer ends.
-void removeRunTree() {
+// The longest input and the longest line (the bytes between two line ends:
+// LF, CR or NUL) that were performed, so that a run can show it reached past
+// the lines' bounds.
+size_t longestInput = 0, longestLine = 0;
+
+void measure(const uint8_t* data, size_t size) {
+    if (size > longestInput) longestInput = size;
+    size_t run = 0;
+    for (size_t i = 0; i < size; ++i) {
+        const uint8_t c = data[i];
+        run = c == '\n' || c == '\r' || c == 0 ? 0 : run + 1;
+        if (run > longestLine) longestLine = run;
+    }
+}
+
+// When the fuzzer ends: the run tree goes, and the two lengths are printed
+// and, when VEXEL_FUZZ_REPORT names a file (an absolute path: the target
+// works in its run tree), written there as "<longest line> <longest input>".
+void atEnd() {
     std::error_code ec;
     fs::remove_all(treeRoot, ec);
+    std::fprintf(stderr, "command_file_fuzz: longest input performed %zu bytes, longest line %zu bytes\n",
+                 longestInput, longestLine);
+    if (const char* report = std::getenv("VEXEL_FUZZ_REPORT")) {
+        if (FILE* f = std::fopen(report, "w")) {
+            std::fprintf(f, "%zu %zu\n", longestLine, longestInput);
+            std::fclose(f);
+        }
+    }
 }
 
 // bin/, INFO/ and the generated DATA/ under a fresh folder, DATA's files
@@ -56,7 +82,7 @@ void makeRunTree() {
     char root[] = "/tmp/vexel-fuzz-XXXXXX";
     if (!mkdtemp(root)) std::abort();
     treeRoot = root;
-    std::atexit(removeRunTree);
+    std::atexit(atEnd);
     const fs::path r = root;
     fs::create_directories(r / "bin");
     fs::create_directories(r / "INFO");
@@ -85,6 +111,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size >= 2 && ((data[0] == 'L' && data[1] == 'A') || (data[0] == 'I' && data[1] == 'C'))) return 0;
+    measure(data, size);
     FILE* f = std::fopen("engine.in", "wb");
     if (!f) std::abort();
     std::fwrite(data, 1, size, f);

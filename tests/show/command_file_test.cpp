@@ -373,6 +373,10 @@ bool standsThere(const std::string& path) {
 
 size_t lines(const std::string& s) { return static_cast<size_t>(std::count(s.begin(), s.end(), '\n')); }
 
+// Lines in the run tree's error log so far. The log stays open once written,
+// so a test that runs several cases counts each case's new lines.
+size_t errorLogLines(const vxtest::RunTree& t) { return lines(vxtest::readFile(t.path("INFO/hibakezel.txt"))); }
+
 // While it lives, this process has given up the right to read and search
 // what its permission bits forbid (root's CAP_DAC_OVERRIDE and
 // CAP_DAC_READ_SEARCH), as an engine run by an ordinary user has not.
@@ -541,11 +545,9 @@ TEST(CommandFile, AFolderAtTheInputIsLeftAlone) {
          [&t] { ASSERT_EQ(symlink("../../DATA/outside", t.path("bin/engine.in/outside").c_str()), 0); },
          {"outside", "outside/keep.txt"}},
     };
-    // The error log stays open once written: each case counts its new lines.
-    const auto logLines = [&t] { return lines(vxtest::readFile(t.path("INFO/hibakezel.txt"))); };
     for (const auto& f : folders) {
         SCOPED_TRACE(f.name);
-        const size_t logBefore = logLines();
+        const size_t logBefore = errorLogLines(t);
         ASSERT_EQ(mkdir(t.path("bin/engine.in").c_str(), 0700), 0);
         f.fill();
         osszesframe = 0;
@@ -556,7 +558,7 @@ TEST(CommandFile, AFolderAtTheInputIsLeftAlone) {
         for (const char* rel : f.left) EXPECT_TRUE(standsThere(t.path("bin/engine.in/") + rel)) << rel;
         EXPECT_EQ(vxtest::readFile(t.path("DATA/outside/keep.txt")), "keep");
         EXPECT_FALSE(standsThere(t.path("bin/engine.out"))) << "a command was read from inside";
-        EXPECT_EQ(logLines(), logBefore + 1) << vxtest::readFile(t.path("INFO/hibakezel.txt"));
+        EXPECT_EQ(errorLogLines(t), logBefore + 1) << vxtest::readFile(t.path("INFO/hibakezel.txt"));
         std::filesystem::remove_all(t.path("bin/engine.in"));
         EXPECT_EQ(FileScriptMainLoop(), 0) << "nothing there";
     }
@@ -631,11 +633,9 @@ TEST(CommandFile, ACommandThatCannotBeRemovedIsPerformedOnce) {
     };
     vx_replyOpenSeconds = 0.05;
     vxtest::RunTree t;
-    // The error log stays open once written: each case counts its new lines.
-    const auto logLines = [&t] { return lines(vxtest::readFile(t.path("INFO/hibakezel.txt"))); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const size_t logBefore = logLines();
+        const size_t logBefore = errorLogLines(t);
         t.write("bin/engine.in", c.in);
         int frames = 0;
         {
@@ -649,7 +649,7 @@ TEST(CommandFile, ACommandThatCannotBeRemovedIsPerformedOnce) {
         }
         EXPECT_TRUE(standsThere(t.path("bin/engine.in")));
         EXPECT_EQ(frames, 3 + (c.in == "AA\n")) << "every 51st call, and AA once";
-        EXPECT_EQ(logLines(), logBefore + c.logLines) << vxtest::readFile(t.path("INFO/hibakezel.txt"));
+        EXPECT_EQ(errorLogLines(t), logBefore + c.logLines) << vxtest::readFile(t.path("INFO/hibakezel.txt"));
         c.check();
         // A new file at that name is a new command (written beside it and
         // renamed over, as a driver does).
@@ -663,7 +663,7 @@ TEST(CommandFile, ACommandThatCannotBeRemovedIsPerformedOnce) {
             FileScriptMainLoop();
             expectAt(301, 0, 0, 0);
         }
-        EXPECT_EQ(logLines(), logBefore + c.logLines + 1);
+        EXPECT_EQ(errorLogLines(t), logBefore + c.logLines + 1);
         std::remove(t.path("bin/engine.in").c_str());
     }
 }
